@@ -60,4 +60,19 @@ Transform Transform::inverse() const {
   return result;
 }
 
+std::vector<Vec2> clockSector(double fraction) {
+  constexpr Vec2 middle{0.5, 0.5};
+  const auto onEdge = [=](double degrees) {
+    const Vec2 hand = Vec2{0, 1}.rotated(degrees);
+    return middle + hand * (0.5 / std::max(std::abs(hand.x), std::abs(hand.y)));
+  };
+  // No triangle of an eighth of a turn reaches round a corner of the square.
+  std::vector<Vec2> corners;
+  const double end = 360 * fraction;
+  for (int from = 0; from < end; from += 45) {
+    corners.insert(corners.end(), {middle, onEdge(from), onEdge(std::min(from + 45.0, end))});
+  }
+  return corners;
+}
+
 }  // namespace engine

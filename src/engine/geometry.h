@@ -2,6 +2,8 @@
 // clockwise. Doubles throughout, so that a node comes back from the parking point unharmed.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 struct Vec2 {
@@ -75,6 +77,10 @@ struct Transform {
   /// A transform that flattens has no inverse: everything then maps to the parking point.
   Transform inverse() const;
 };
+
+/// The part of the unit square that a clock's hand sweeps in `fraction` of a turn from twelve
+/// o'clock, as triangles of three corners each.
+std::vector<Vec2> clockSector(double fraction);
 
 /// The window as every scene sees it, whatever its size in pixels.
 inline constexpr Vec2 designSize{768, 1024};

@@ -1,0 +1,56 @@
+#include "engine/assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/asset_error.h"
+
+namespace engine {
+namespace {
+
+/// Written by the baker: a line for each picture, with its width, height and name between tabs.
+constexpr auto indexFile = "pictures.index";
+
+}  // namespace
+
+Assets::Assets(Graphics& graphics, std::string folder)
+    : graphics_(graphics), folder_(std::move(folder)) {
+  readIndex();
+}
+
+void Assets::readIndex() {
+  std::istringstream lines(readFile(indexFile));
+  Vec2 size;
+  std::string name;
+  while (lines >> size.x >> size.y && lines.get() == '\t' && std::getline(lines, name)) {
+    sizes_[name] = size;
+  }
+  if (!lines.eof()) throw AssetError(indexFile, "malformed after the entry \"" + name + "\"");
+}
+
+PicturePtr Assets::picture(const std::string& name) {
+  if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
+
+  const auto size = sizes_.find(name);
+  if (size == sizes_.end()) throw AssetError(name, "there is no such picture");
+  if (onRead) onRead(name);
+  auto picture =
+      std::make_shared<Picture>(Picture{name, size->second, graphics_.loadPicture(name)});
+  loaded_[name] = picture;
+  return picture;
+}
+
+std::string Assets::readFile(const std::string& name) const {
+  if (onRead) onRead(name);
+  const std::ifstream file(folder_ + "/" + name, std::ios::binary);
+  if (!file) throw AssetError(name, "cannot be read from " + folder_);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
+}
+
+void Assets::releaseUnused() {
+  std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

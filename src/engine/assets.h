@@ -1,0 +1,46 @@
+// The way to the game's baked files, and the cache of its pictures. Owned by the director.
+// Whatever is missing or malformed is an AssetError.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/graphics.h"
+
+namespace engine {
+
+struct Picture {
+  std::string name;
+  Vec2 size;  ///< In design units.
+  std::unique_ptr<Texture> texture;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+class Assets {
+public:
+  Assets(Graphics& graphics, std::string folder);
+
+  PicturePtr picture(const std::string& name);
+  std::string readFile(const std::string& name) const;
+
+  /// Drops the pictures that nobody holds. Runs when a scene has gone, not when a sprite does, so
+  /// that a picture which comes and goes during play is read only once.
+  void releaseUnused();
+  std::size_t loadedPictureCount() const { return loaded_.size(); }
+
+  /// Told the name of every file that is read from disk.
+  std::function<void(const std::string&)> onRead;
+
+private:
+  void readIndex();
+
+  Graphics& graphics_;
+  std::string folder_;
+  std::map<std::string, Vec2> sizes_;
+  std::map<std::string, PicturePtr> loaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/touch_router.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Hidden nodes take nothing, and neither does what a viewport has clipped away.
+bool canBeTouched(const Node& node, Vec2 point) {
+  for (const Node* each = &node; each; each = each->parent()) {
+    if (!each->isVisible()) return false;
+    if (each->isViewport() && !each->containsWindowPoint(point)) return false;
+  }
+  return !node.isRemoved();
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+  while (node && node != &ancestor) node = node->parent();
+  return node != nullptr;
+}
+
+}  // namespace
+
+void TouchRouter::begin(Vec2 point) {
+  cancel();
+  std::vector<Node*> nodes;
+  root_.collect(nodes);
+
+  const Node* keeper = nullptr;
+  for (auto each = nodes.rbegin(); each != nodes.rend(); ++each) {
+    Node& node = **each;
+    if (keeper && !(node.isViewport() && isWithin(keeper, node))) continue;
+    if (!canBeTouched(node, point)) continue;
+    const Claim claim = node.touchBegan(point);
+    if (claim != Claim::none) claimants_.emplace_back(&node);
+    if (claim == Claim::exclusive) keeper = &node;
+  }
+}
+
+void TouchRouter::move(Vec2 point) {
+  // By index, because a claimant may take the touch from the others.
+  for (std::size_t i = 0; i < claimants_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    if (Node* node = claimants_[i].get()) node->touchMoved(point);
+  }
+}
+
+void TouchRouter::end(Vec2 point) {
+  for (const auto& node : std::exchange(claimants_, {})) {
+    if (node) node->touchEnded(point);
+  }
+}
+
+void TouchRouter::keepFor(const Node* keeper) {
+  for (auto& claimant : claimants_) {
+    if (claimant && claimant.get() != keeper) std::exchange(claimant, {})->touchCancelled();
+  }
+  if (!keeper) claimants_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/utf8.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+bool isContinuation(char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+/// The bytes of the printable character at the front, or 0 if there is none.
+std::size_t printableLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return lead >= ' ' && lead != 0x7F ? 1 : 0;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const auto length = static_cast<std::size_t>(std::countl_one(lead));
+  const bool whole =
+      length <= text.size() && std::ranges::all_of(text.substr(1, length - 1), isContinuation);
+  return whole ? length : 0;
+}
+
+}  // namespace
+
+int characterCount(std::string_view utf8) {
+  return static_cast<int>(std::ssize(utf8) - std::ranges::count_if(utf8, isContinuation));
+}
+
+std::string printablePrefix(std::string_view utf8, int count) {
+  std::string prefix;
+  while (!utf8.empty() && count > 0) {
+    const std::size_t length = printableLength(utf8);
+    prefix += utf8.substr(0, length);
+    if (length > 0) --count;
+    utf8.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return prefix;
+}
+
+}  // namespace engine

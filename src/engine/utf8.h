@@ -1,0 +1,14 @@
+// Text measured in characters rather than bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+int characterCount(std::string_view utf8);
+
+/// The first `count` characters, leaving out control characters and bytes that are not UTF-8.
+std::string printablePrefix(std::string_view utf8, int count);
+
+}  // namespace engine

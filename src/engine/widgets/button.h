@@ -1,0 +1,28 @@
+// A picture that keeps the touches that begin on it, and acts when one is released on it. Without
+// an action it only shields what lies beneath, as the dimmer of a popup does.
+#pragma once
+
+#include <functional>
+
+#include "engine/sprite.h"
+
+namespace engine {
+
+class Button : public Sprite {
+public:
+  using Callback = std::function<void(Button&)>;
+
+  Button(const std::string& pictureName, Vec2 position, Callback onClick = nullptr);
+
+  /// A disabled button takes no touches.
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
+  Claim touchBegan(Vec2 point) override;
+  void touchEnded(Vec2 point) override;
+
+private:
+  Callback onClick_;
+  bool enabled_ = true;
+};
+
+}  // namespace engine
