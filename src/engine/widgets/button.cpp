@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Button::Button(const std::string& pictureName, Vec2 position, Callback onClick)
-    : Sprite(pictureName), onClick_(std::move(onClick)) {
+Button::Button(const std::string& pictureName, Vec2 position, Callback action)
+    : Sprite(pictureName), onClick(std::move(action)) {
   setPosition(position);
 }
 
@@ -12,7 +12,7 @@ Claim Button::touchBegan(Vec2 point) {
 }
 
 void Button::touchEnded(Vec2 point) {
-  if (onClick_ && containsWindowPoint(point)) onClick_(*this);
+  if (onClick && containsWindowPoint(point)) onClick(*this);
 }
 
 }  // namespace engine

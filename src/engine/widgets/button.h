@@ -12,16 +12,17 @@ class Button : public Sprite {
 public:
   using Callback = std::function<void(Button&)>;
 
-  Button(const std::string& pictureName, Vec2 position, Callback onClick = nullptr);
+  Button(const std::string& pictureName, Vec2 position, Callback action = nullptr);
 
   /// A disabled button takes no touches.
   void setEnabled(bool enabled) { enabled_ = enabled; }
+
+  Callback onClick;
 
   Claim touchBegan(Vec2 point) override;
   void touchEnded(Vec2 point) override;
 
 private:
-  Callback onClick_;
   bool enabled_ = true;
 };
 

@@ -1,0 +1,95 @@
+#include "app/application.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "app/save_keys.h"
+#include "app/sound.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+Application* current = nullptr;
+
+// Each flag is written after the values it stands for, so that a kill in between loses nothing.
+
+void writeFirstLaunchDefaults() {
+  if (keys::FirstTimeLaunchKQ.read()) return;
+  keys::TotalLevelOpen.write(1);
+  keys::ScoreCNT.write(150);
+  keys::UserName.write("ABC");
+  keys::UserGender.write(1);
+  keys::UserProfile.write(1);
+  keys::FirstEnter.write(false);
+  keys::UserWinning.write(0);
+  keys::PizzaHitLevel.write(1);
+  keys::PHLevelOpen.write(1);
+  keys::SelectedCutter.write(1);
+  keys::PCBestScore.write(0);
+  keys::SRSelectedLevel.write(1);
+  keys::SRLevelHint.write(1);
+  keys::SRInstruction.write(false);
+  keys::FirstTimeLaunchKQ.write(true);
+}
+
+void repairLevels() {
+  if (keys::FirstTimeLaunchKQ2.read()) return;
+  for (const IntKey& key : {keys::PizzaHitLevel, keys::PHLevelOpen, keys::SRSelectedLevel}) {
+    key.write(std::max(store().readInt(key.name), 1));
+  }
+  keys::FirstTimeLaunchKQ2.write(true);
+}
+
+void loadGlobals() {
+  globals.TotalLevelOpen = keys::TotalLevelOpen.read();
+  globals.ScoreCNT = keys::ScoreCNT.read();
+  globals.UserName = keys::UserName.read();
+  globals.UserGender = keys::UserGender.read();
+  globals.UserProfile = keys::UserProfile.read();
+}
+
+void startPushService(PushService& push) {
+  push.start();
+  push.setSubscription(true);
+  push.requestIdentifiers();
+  push.setInAppAlerts(true);
+}
+
+}  // namespace
+
+const Routes& routes() {
+  return current->routes_;
+}
+
+const BuildSettings& buildSettings() {
+  return current->settings_;
+}
+
+Application::Application(const Services& services, const std::string& assetFolder,
+                         std::uint32_t seed, Routes routes, BuildSettings settings)
+    : routes_(std::move(routes)),
+      settings_(std::move(settings)),
+      director_(services, assetFolder, seed) {
+  host().log(LogLevel::debug, "main: starting");
+  current = this;
+  globals = {};
+}
+
+Application::~Application() {
+  current = nullptr;
+}
+
+void Application::launch() {
+  writeFirstLaunchDefaults();
+  repairLevels();
+  loadGlobals();
+  startPushService(director_.services().push);
+  audio().playMusic("crustwedge.mp3");
+  applyMusicSwitch();
+  director_.runFirstScene(routes_.splash);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// The game's one bridge to the advertising service and to the host. It turns a video's reports into
+// globals.isVideoRunning and globals.isVideoFlag, which the screen that offered it polls.
+#pragma once
+
+#include "engine/services.h"
+
+namespace app {
+
+class ObjClass : public engine::AdListener {
+public:
+  /// Asks for a rewarded video. Clears both flags first, so no earlier video can answer for it.
+  static void rewardAd();
+  /// Asks the host for its exit dialog.
+  static void exitGame();
+
+  void reward() override;
+  void adViewWillDismissScreen() override;
+  void adViewDidDismissScreen() override;
+  void adViewDidFailToReceiveAdWithError() override;
+};
+
+}  // namespace app

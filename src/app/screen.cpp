@@ -1,0 +1,89 @@
+#include "app/screen.h"
+
+#include "engine/director.h"
+
+namespace app {
+
+using namespace engine;
+
+ActionPtr pressAction(Vec2 scale, Seconds time) {
+  return sequence(scaleTo(time, scale * 0.9), scaleTo(time, scale));
+}
+
+void logButtonClick() {
+  host().log(LogLevel::debug, "Button clicked ENDED");
+}
+
+Screen::Screen(Gate gate, const Layout& layout)
+    : gate_(gate), backgroundStretch_(layout.backgroundStretch) {
+  setPosition({0, layout.lift});
+  setScale({1, layout.squeeze});
+}
+
+Sprite* Screen::addBackground(const std::string& pictureName) {
+  return addPicture(pictureName, windowCenter, {sx, sy * backgroundStretch_});
+}
+
+void Screen::preload(const std::vector<std::string>& pictureNames) {
+  for (const std::string& name : pictureNames) preloaded_.push_back(assets().picture(name));
+}
+
+void Screen::gateInput() {
+  if (gate_ == Gate::untouched) return;
+  director().setInputEnabled(false);
+  if (gate_ == Gate::closed) return;
+  after(2.0, &Screen::KeyBackOn);
+  after(1.0, &Screen::Touch_Enable);
+}
+
+void Screen::Touch_Enable() {
+  switchInput(true);
+}
+
+void Screen::Touch_Disable() {
+  switchInput(false);
+}
+
+void Screen::switchInput(bool on) {
+  if (gate_ == Gate::withBackKey) backKeyOn_ = on;
+  if (scene() && director().mayChangeScene(*scene())) director().setInputEnabled(on);
+}
+
+void Screen::Tap_Sound() {
+  audio().playEffect("tap button.mp3");
+}
+
+void Screen::press(Node& button, const Press& how, std::function<void()> action) {
+  if (how.inputOff) Touch_Disable();
+  if (how.sound) Tap_Sound();
+  ActionPtr animation = pressAction(how.scale, how.time);
+  button.run(action ? sequence(std::move(animation), call(std::move(action)))
+                    : std::move(animation));
+}
+
+void Screen::replaceScene(const SceneFactory& next, Transition how) {
+  director().replaceScene(*scene(), next, how);
+}
+
+void Screen::replaceAllScenes(const SceneFactory& next, Transition how) {
+  director().replaceAllScenes(*scene(), next, how);
+}
+
+void Screen::pushScene(const SceneFactory& next, Transition how) {
+  director().pushScene(*scene(), next, how);
+}
+
+void Screen::popScene() {
+  director().popScene(*scene());
+}
+
+Claim Screen::touchBegan(Vec2 point) {
+  onTouchesBegan(fromWindow(point));
+  return Claim::shared;
+}
+
+void Screen::keyReleased(KeyCode key) {
+  if (key == KeyCode::back && backKeyOn_) onKeyReleased();
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+// What every screen and popup has in common: its layout, the gating of input, the press of a button
+// and the ways to leave. A screen builds itself in its constructor, and is owned by its scene.
+#pragma once
+
+#include "app/layout.h"
+#include "app/routes.h"
+#include "engine/actions.h"
+#include "engine/context.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/transition.h"
+
+namespace app {
+
+/// How a button answers a tap.
+struct Press {
+  engine::Vec2 scale = plain;  ///< It shrinks to 0.9 of this, and grows back to it.
+  engine::Seconds time = 0.2;  ///< Each way.
+  bool sound = true;
+  bool inputOff = true;
+};
+
+/// The animation of a press alone.
+engine::ActionPtr pressAction(engine::Vec2 scale, engine::Seconds time);
+
+class Screen : public engine::Node {
+public:
+  /// Once it is built a screen switches input off for 1 s, or until its transition ends.
+  enum class Gate {
+    withBackKey,     ///< Touch_Enable and Touch_Disable switch the back key too.
+    dispatcherOnly,  ///< The back key comes on after 2 s, whatever they do.
+    closed,          ///< Input stays off.
+    untouched,       ///< Input is left as it was, and the back key stays off.
+  };
+
+  /// Builds a screen, in a scene of its own.
+  template <class T, class... Args>
+  static engine::ScenePtr sceneOf(Args&&... args) {
+    auto scene = std::make_unique<engine::Scene>();
+    static_cast<Screen*>(scene->add<T>(std::forward<Args>(args)...))->gateInput();
+    return scene;
+  }
+
+  // There is one input switch for the whole game; a screen that is on its way out has no say in it.
+  void Touch_Enable();
+  void Touch_Disable();
+  void KeyBackOn() { backKeyOn_ = true; }
+  void KeyBackOff() { backKeyOn_ = false; }
+  static void Tap_Sound();
+
+  /// Plays the press on the button, and then calls `action`.
+  void press(Node& button, const Press& how, std::function<void()> action = nullptr);
+
+  /// Reads pictures that the screen will need later, so that play never waits for the disk.
+  void preload(const std::vector<std::string>& pictureNames);
+
+  // A screen leaves once: after the first request, further ones build nothing and do nothing.
+  void replaceScene(const engine::SceneFactory& next, engine::Transition how = engine::fade());
+  void replaceAllScenes(const engine::SceneFactory& next, engine::Transition how = engine::fade());
+  void pushScene(const engine::SceneFactory& next, engine::Transition how);
+  void popScene();
+  bool isLeaving() const { return scene() && scene()->isLeaving(); }
+
+protected:
+  explicit Screen(Gate gate, const Layout& layout = {});
+
+  /// Fills the window, in either layout.
+  engine::Sprite* addBackground(const std::string& pictureName);
+
+  /// Builds a screen on top of this one, in this one's space.
+  template <class T, class... Args>
+  T* addPopup(int z, Args&&... args) {
+    T* popup = add<T>(std::forward<Args>(args)...);
+    popup->setZOrder(z);
+    static_cast<Screen*>(popup)->gateInput();
+    return popup;
+  }
+
+  // A screen follows every touch that no button above it keeps. Points are in its own space.
+  virtual void onTouchesBegan(engine::Vec2 /*touchPoint*/) {}
+  virtual void onTouchesMoved(engine::Vec2 /*touchPoint*/) {}
+  virtual void onTouchesEnded(engine::Vec2 /*touchPoint*/) {}
+  /// In place of the end, for a touch that ended while input was off.
+  virtual void onTouchesCancelled() {}
+  /// The back key was released while it was on.
+  virtual void onKeyReleased() {}
+
+private:
+  void gateInput();
+  void switchInput(bool on);
+
+  engine::Claim touchBegan(engine::Vec2 point) final;
+  void touchMoved(engine::Vec2 point) final { onTouchesMoved(fromWindow(point)); }
+  void touchEnded(engine::Vec2 point) final { onTouchesEnded(fromWindow(point)); }
+  void touchCancelled() final { onTouchesCancelled(); }
+  void keyReleased(engine::KeyCode key) final;
+
+  Gate gate_;
+  double backgroundStretch_;
+  bool backKeyOn_ = false;
+  std::vector<engine::PicturePtr> preloaded_;
+};
+
+/// For the handler of an image button.
+void logButtonClick();
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "screens/all_routes.h"
+
+#include "shell/hub_screen.h"
+#include "shell/loading_screen.h"
+#include "shell/settings_screen.h"
+#include "shell/splash_screen.h"
+#include "shell/title_screen.h"
+
+namespace screens {
+
+app::Routes allRoutes() {
+  return {
+      .splash = shell::Splace_Screen::createScene,
+      .title = shell::Main_Screen::createScene,
+      .hub = shell::Main_LevelScreen::createScene,
+      .settings = shell::SettingScreen_View::createScene,
+      .loading = shell::PizzaHit_Loading::createScene,
+  };
+}
+
+}  // namespace screens

@@ -1,0 +1,41 @@
+// The self-running advertisement for the maker's lock puzzle, in a corner of the hub: a dial hits
+// two numbers, misses a third, fills in 6 + 3 = 9, opens the lock, and starts over.
+#pragma once
+
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+
+namespace shell {
+
+class PromotionDemo : public engine::Layer {
+public:
+  PromotionDemo();
+
+  /// The point is in the hub's space.
+  bool isTouchedAt(engine::Vec2 point) const;
+
+private:
+  void ArrowRotate();
+  void turnArrow() { everyFrame(&PromotionDemo::ArrowRotate); }
+  void hitNumber(int next);
+  void showNextNumber();
+  void missNumber();
+  void Level2Rotation();
+  void LockAnimation();
+  void ResetAds();
+
+  int step_;  ///< The number that the dial asks for.
+  engine::Sprite* background_;
+  engine::Sprite* lock_;
+  engine::Sprite* ring_;
+  engine::Sprite* arrow_;
+  engine::Sprite* numberDisc_;
+  engine::Label* numberLabel_;
+  Node* equation_;
+  engine::Label* firstOperand_;
+  engine::Label* secondOperand_;
+  std::vector<engine::PicturePtr> laterPictures_;
+};
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+// The game's title, shown for a moment on the way to the hub: after the splash, and whenever a
+// screen sends the player home.
+#pragma once
+
+#include "app/screen.h"
+
+namespace shell {
+
+class Main_Screen : public app::Screen {
+public:
+  static engine::ScenePtr createScene() { return sceneOf<Main_Screen>(); }
+  Main_Screen();
+
+private:
+  void changeLevelScreen();
+};
+
+}  // namespace shell
