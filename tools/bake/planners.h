@@ -1,0 +1,17 @@
+// The jobs for everything but sound. Each planner throws if a source is wrong.
+#pragma once
+
+#include <vector>
+
+#include "bake/job.h"
+
+namespace bake {
+
+/// Every picture of every recipe, and pictures.index, which holds their sizes.
+std::vector<Job> planPictures(const std::filesystem::path& assets);
+/// Copies of the installed fonts that fonts.txt lists.
+std::vector<Job> planFonts(const std::filesystem::path& assets);
+/// Copies of the property lists.
+std::vector<Job> planData(const std::filesystem::path& assets);
+
+}  // namespace bake
