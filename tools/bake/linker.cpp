@@ -86,9 +86,9 @@ void Linker::copyWanted(pugi::xml_node definitions) {
 std::string Linker::usedStyles() {
   // The picture's own file comes last, so that its rules win.
   std::vector<StyleRule> rules;
-  for (auto drawing = used_.rbegin(); drawing != used_.rend(); ++drawing)
-    for (const auto style : (*drawing)->styles())
-      std::ranges::move(parseStylesheet(style.text().get(), (*drawing)->placeOf(style)),
+  for (const Drawing* drawing : std::vector(used_.rbegin(), used_.rend()))
+    for (const auto style : drawing->styles())
+      std::ranges::move(parseStylesheet(style.text().get(), drawing->placeOf(style)),
                         std::back_inserter(rules));
 
   std::string css;
