@@ -1,0 +1,54 @@
+// What pictures and texts have in common: on request they give the canvas a texture that suits the
+// size they are seen at. The engine owns them; the Device keeps a list of those alive.
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/graphics.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/sdl_support.h"
+
+namespace platform::drawing {
+
+class Drawable;
+
+struct Device {
+  Owned<SDL_Renderer> renderer;  ///< None until a window is attached.
+  bool software = false;
+  engine::Vec2 density;  ///< Pixels a design unit, when the window's size last settled.
+  std::unordered_set<Drawable*> drawables;
+};
+
+/// The inked part of a picture or text.
+struct Patch {
+  Owned<SDL_Texture> texture;  ///< None if there is no ink.
+  engine::Rect box;            ///< Where it lies, if the whole is the unit square.
+  bool opaque = false;
+};
+
+class Drawable : public engine::Texture {
+public:
+  explicit Drawable(Device& device) : device_(device) { device_.drawables.insert(this); }
+  ~Drawable() override { device_.drawables.erase(this); }
+  Drawable(const Drawable&) = delete;
+  Drawable& operator=(const Drawable&) = delete;
+
+  /// `toPixels` maps the unit square into the window, and may be nudged onto whole pixels.
+  virtual const Patch& patchFor(engine::Transform& toPixels) = 0;
+  /// For cutting triangles from.
+  virtual const Patch& finestPatch() = 0;
+
+  virtual void frameBegins() {}
+  virtual void densityChanged() {}
+  virtual void forgetTextures() = 0;
+
+protected:
+  const Device& device() const { return device_; }
+  /// `whole` is the box of the entire picture or text on the bitmap's plane.
+  Patch upload(const Bitmap& bitmap, const SDL_FRect& whole) const;
+
+private:
+  Device& device_;
+};
+
+}  // namespace platform::drawing

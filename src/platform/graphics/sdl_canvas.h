@@ -1,0 +1,44 @@
+// The engine's Canvas: turns design units into pixels and hands triangles to SDL, which batches
+// them. SdlGraphics owns it and starts it afresh for each frame.
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics.h"
+#include "platform/graphics/drawable.h"
+
+namespace platform::drawing {
+
+class SdlCanvas : public engine::Canvas {
+public:
+  explicit SdlCanvas(const Device& device) : device_(device) {}
+
+  void beginFrame(SDL_Point size);
+  void forgetTextures() { spareLayer_.reset(); }
+
+  void drawTexture(engine::Texture& texture, const engine::Transform& placement,
+                   engine::Color tint) override;
+  void drawTriangles(engine::Texture* picture, std::span<const engine::Vertex> vertices,
+                     engine::Blend blend) override;
+  void setClip(const std::optional<engine::Rect>& box) override;
+  void drawMasked(std::span<const engine::Vec2> triangles,
+                  const std::function<void()>& draw) override;
+
+private:
+  SDL_Renderer* renderer() const { return device_.renderer.get(); }
+  /// Adds a corner, given in pixels, to the triangles that the next submit() draws.
+  void add(engine::Vec2 position, engine::Vec2 uv, engine::Color color);
+  /// Adds the part of a convex polygon whose uv lies in the box that a texture covers.
+  void addCut(std::vector<engine::Vertex>& polygon, const engine::Rect& box);
+  void submit(SDL_Texture* texture, SDL_BlendMode blend);
+
+  const Device& device_;
+  SDL_Point size_{};
+  engine::Transform toPixels_;
+  std::optional<engine::Rect> clip_;
+  std::vector<SDL_Vertex> corners_;
+  Owned<SDL_Texture> spareLayer_;  ///< Kept while frame after frame is masked.
+  bool masked_ = false;
+};
+
+}  // namespace platform::drawing

@@ -1,0 +1,113 @@
+#include "platform/graphics/sdl_graphics.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "platform/graphics/picture.h"
+#include "platform/graphics/sdl_canvas.h"
+#include "platform/graphics/text.h"
+
+namespace platform {
+namespace {
+
+/// While the window's edge is being dragged, pictures are stretched rather than read again.
+constexpr int framesToSettle = 15;
+
+SDL_Point outputSize(const drawing::Device& device) {
+  SDL_Point size{};
+  if (SDL_GetRendererOutputSize(device.renderer.get(), &size.x, &size.y) != 0)
+    drawing::fail("no window to draw in");
+  return {std::max(size.x, 1), std::max(size.y, 1)};
+}
+
+engine::Vec2 densityOf(SDL_Point size) {
+  return {size.x / engine::designSize.x, size.y / engine::designSize.y};
+}
+
+void setDensity(drawing::Device& device, engine::Vec2 density) {
+  if (density == device.density) return;
+  device.density = density;
+  for (drawing::Drawable* drawable : device.drawables) drawable->densityChanged();
+}
+
+}  // namespace
+
+struct SdlGraphics::State {
+  explicit State(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {}
+
+  std::filesystem::path folder;
+  drawing::Fonts fonts{folder};
+  drawing::Decoder decoder;
+  drawing::Device device;
+  drawing::SdlCanvas canvas{device};
+  engine::Vec2 lastDensity;
+  int framesToWait = 0;
+};
+
+SdlGraphics::SdlGraphics(std::filesystem::path assetFolder)
+    : state_(std::make_unique<State>(std::move(assetFolder))) {}
+
+SdlGraphics::~SdlGraphics() = default;
+
+void SdlGraphics::attach(SDL_Window* window) {
+  drawing::Device& device = state_->device;
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would otherwise switch it off.
+  device.renderer.reset(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!device.renderer)
+    device.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  SDL_RendererInfo info{};
+  if (!device.renderer || SDL_GetRendererInfo(device.renderer.get(), &info) != 0)
+    drawing::fail("cannot draw in the window");
+  device.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  setDensity(device, densityOf(outputSize(device)));
+}
+
+void SdlGraphics::drawFrame(const std::function<void(engine::Canvas&)>& draw) {
+  State& state = *state_;
+  const SDL_Point size = outputSize(state.device);
+  const engine::Vec2 density = densityOf(size);
+  if (density != state.lastDensity) state.framesToWait = framesToSettle;
+  state.lastDensity = density;
+  if (state.framesToWait > 0 && --state.framesToWait == 0) setDensity(state.device, density);
+
+  for (drawing::Drawable* drawable : state.device.drawables) drawable->frameBegins();
+  state.canvas.beginFrame(size);
+  draw(state.canvas);
+}
+
+void SdlGraphics::present() {
+  SDL_RenderPresent(state_->device.renderer.get());
+}
+
+void SdlGraphics::savePng(const std::filesystem::path& file) {
+  const SDL_Point size = outputSize(state_->device);
+  const drawing::Owned<SDL_Surface> frame(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!frame ||
+      SDL_RenderReadPixels(state_->device.renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
+                           frame->pixels, frame->pitch) != 0 ||
+      IMG_SavePNG(frame.get(), file.c_str()) != 0)
+    drawing::fail("cannot save \"" + file.string() + "\"");
+}
+
+void SdlGraphics::forgetTextures() {
+  state_->canvas.forgetTextures();
+  for (drawing::Drawable* drawable : state_->device.drawables) drawable->forgetTextures();
+}
+
+std::unique_ptr<engine::Texture> SdlGraphics::loadPicture(const std::string& name) {
+  return std::make_unique<drawing::Picture>(state_->device, state_->decoder, state_->folder / name);
+}
+
+engine::Vec2 SdlGraphics::measureText(const std::string& text, const engine::TextStyle& style) {
+  return state_->fonts.measure(text, style);
+}
+
+std::unique_ptr<engine::Texture> SdlGraphics::makeText(const std::string& text,
+                                                       const engine::TextStyle& style) {
+  return std::make_unique<drawing::Text>(state_->device, state_->fonts, text, style);
+}
+
+}  // namespace platform
