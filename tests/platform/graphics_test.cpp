@@ -171,6 +171,26 @@ TEST_P(GraphicsTest, WhiteOnWhiteShowsNoFringeAtAnyScale) {
   EXPECT_GE(darkest, 245);
 }
 
+/// An offscreen OpenGL surface keeps its first size, so only software can be resized here.
+using ResizeTest = GraphicsTest;
+
+TEST_P(ResizeTest, RegainsDetailOnceALargerWindowHasSettled) {
+  writePicture("stripes.png", [](int x, int) { return x % 2 == 0 ? white : black; });
+  const auto stripes = graphics_.loadPicture("stripes.png");
+  const auto draw = [&](Canvas& canvas) {
+    canvas.drawTexture(*stripes, box({0, 824}, {200, 200}), white);
+  };
+  const auto contrast = [&] {
+    shoot(draw);
+    return pixelOf(*shot_, 250, 9).g - pixelOf(*shot_, 251, 9).g;
+  };
+  shoot(draw);
+  SDL_SetWindowSize(window_.get(), 1152, 512);
+  EXPECT_LT(std::abs(contrast()), 100);
+  for (int frame = 0; frame < 300 && contrast() < 250; ++frame) graphics_.drawFrame(draw);
+  EXPECT_GE(contrast(), 250);
+}
+
 TEST_P(GraphicsTest, CentresCapitalsAndDigitsInTheMeasuredBox) {
   for (const char* font : {"spartan.TTF", "comfortaa.ttf", "sans.ttf"}) {
     SCOPED_TRACE(font);
@@ -230,6 +250,7 @@ TEST_P(GraphicsTest, NamesTheFileThatIsMissingOrMalformed) {
 
 INSTANTIATE_TEST_SUITE_P(Renderers, GraphicsTest, testing::Values("opengl", "software"),
                          [](const auto& renderer) { return renderer.param; });
+INSTANTIATE_TEST_SUITE_P(Renderers, ResizeTest, testing::Values("software"));
 
 }  // namespace
 }  // namespace platform

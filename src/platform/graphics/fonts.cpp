@@ -14,7 +14,7 @@ namespace {
 // every size, its axes can be scaled apart, and few fonts need to be open.
 constexpr int smallestEm = 64;
 constexpr int largestEm = 256;
-constexpr double oversampling = 2.5;
+constexpr double oversampling = 1.5;
 constexpr std::size_t mostOpenFonts = 32;
 constexpr double lineHeight = 1.2;
 
