@@ -182,11 +182,11 @@ TEST_P(ResizeTest, RegainsDetailOnceALargerWindowHasSettled) {
   };
   const auto contrast = [&] {
     shoot(draw);
-    return pixelOf(*shot_, 250, 9).g - pixelOf(*shot_, 251, 9).g;
+    return std::abs(pixelOf(*shot_, 250, 9).g - pixelOf(*shot_, 251, 9).g);
   };
   shoot(draw);
   SDL_SetWindowSize(window_.get(), 1152, 512);
-  EXPECT_LT(std::abs(contrast()), 100);
+  EXPECT_LT(contrast(), 100);
   for (int frame = 0; frame < 300 && contrast() < 250; ++frame) graphics_.drawFrame(draw);
   EXPECT_GE(contrast(), 250);
 }

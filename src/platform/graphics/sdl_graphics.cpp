@@ -8,6 +8,14 @@
 #include "platform/graphics/sdl_canvas.h"
 #include "platform/graphics/text.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// GCC 12's runtime guesses the extent of the thread-local data of a library loaded late, as Mesa
+// is. Now and then it guesses wrong, and the leak check crashes. Leaks are still found without.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace platform {
 namespace {
 
