@@ -1,0 +1,89 @@
+#include "platform/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+/// How long to wait for a second copy of the game to finish its write.
+constexpr int busyMilliseconds = 250;
+
+int check(int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // Our SQL is fixed, so a plain error means that the file holds somebody else's tables.
+  throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB ||
+                                                  result == SQLITE_ERROR);
+}
+
+std::string toUri(const std::filesystem::path& file) {
+  std::string uri = "file://";
+  for (const char letter : std::filesystem::absolute(file).string()) {
+    if (letter == '%' || letter == '?' || letter == '#')
+      uri += fmt::format("%{:02X}", static_cast<int>(letter));
+    else
+      uri += letter;
+  }
+  return uri;
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* connection, const char* sql) : handle_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+  handle_.reset(statement);
+}
+
+void Statement::bind(int parameter, int value) {
+  check(sqlite3_bind_int(handle_.get(), parameter, value));
+}
+
+void Statement::bind(int parameter, const std::string& value) {
+  check(sqlite3_bind_text64(handle_.get(), parameter, value.data(), value.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8));
+}
+
+bool Statement::step() {
+  return check(sqlite3_step(handle_.get())) == SQLITE_ROW;
+}
+
+std::optional<std::int64_t> Statement::integer(int column) const {
+  if (sqlite3_column_type(handle_.get(), column) != SQLITE_INTEGER) return std::nullopt;
+  return sqlite3_column_int64(handle_.get(), column);
+}
+
+std::optional<std::string> Statement::text(int column) const {
+  if (sqlite3_column_type(handle_.get(), column) != SQLITE_TEXT) return std::nullopt;
+  const unsigned char* bytes = sqlite3_column_text(handle_.get(), column);
+  return std::string(bytes, bytes + sqlite3_column_bytes(handle_.get(), column));
+}
+
+Database::Database(const std::filesystem::path& file, Access access)
+    : handle_(nullptr, sqlite3_close) {
+  // Even a reader makes files beside the database, unless it is told that nothing will change.
+  const bool writes = access == Access::readWrite;
+  const std::string uri = toUri(file) + (writes ? "" : "?immutable=1");
+  const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+  handle_.reset(connection);
+  check(result);
+  sqlite3_busy_timeout(connection, busyMilliseconds);
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::execute(const char* sql) {
+  check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::rollBack() {
+  sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::foldLogOnClose() {
+  sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+}  // namespace platform

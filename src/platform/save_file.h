@@ -1,0 +1,67 @@
+// The player's progress: an SQLite file, mirrored in memory so that reading costs nothing. Trouble
+// with the file never stops the game. The program's entry point owns it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/services.h"
+
+namespace platform {
+
+class Database;
+
+class SaveFile : public engine::Store {
+public:
+  using Value = std::variant<bool, int, std::string>;
+
+  static constexpr const char* fileName = "save.sqlite";
+
+  /// Makes the folder if need be. `warn` is given one line for the player, a short sentence and
+  /// then ": " and the details, when a damaged file is set aside and the first time saving fails.
+  SaveFile(const std::filesystem::path& folder, std::function<void(const std::string&)> warn);
+  /// Flushes.
+  ~SaveFile() override;
+
+  bool readBool(const std::string& key) const override { return read<bool>(key); }
+  int readInt(const std::string& key) const override { return read<int>(key); }
+  std::string readText(const std::string& key) const override { return read<std::string>(key); }
+
+  void writeBool(const std::string& key, bool value) override { write(key, value); }
+  void writeInt(const std::string& key, int value) override { write(key, value); }
+  void writeText(const std::string& key, const std::string& value) override { write(key, value); }
+  /// Saves all changes or none. Those that fail are tried again along with the next change.
+  void flush() override;
+
+  const std::map<std::string, Value>& values() const { return values_; }
+
+private:
+  template <class T>
+  T read(const std::string& key) const {
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : T{};
+  }
+
+  void write(const std::string& key, const Value& value);
+  void open();
+  void setAside();
+  void loadWithoutWriting();
+  void commit();
+  void warnCannotSave(const std::string& reason);
+
+  std::filesystem::path file_;
+  std::function<void(const std::string&)> warn_;
+  std::unique_ptr<Database> database_;  ///< Null if the file cannot be written.
+  std::map<std::string, Value> values_;
+  std::set<std::string> unsaved_;
+  bool changedSinceFlush_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace platform

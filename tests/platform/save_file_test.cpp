@@ -1,0 +1,175 @@
+#include "platform/save_file.h"
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/database.h"
+#include "platform/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string contents(const fs::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+class SaveFileTest : public testing::Test {
+protected:
+  SaveFile open() {
+    return {folder, [this](const std::string& line) { warnings.push_back(line); }};
+  }
+  Database openRaw() const { return {file, Database::Access::readWrite}; }
+
+  TemporaryFolder root;
+  fs::path folder = root.path() / "not yet" / "100%41 odd?#";
+  fs::path file = folder / SaveFile::fileName;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(SaveFileTest, KeepsEveryKindOfValueForTheNextLaunch) {
+  const std::string hostile = "Ж'); DROP TABLE progress; --";
+  {
+    SaveFile save = open();
+    save.writeBool("sound", true);
+    save.writeInt("coins", INT_MIN);
+    save.writeText("digits", "007");
+    save.flush();
+    save.writeText(hostile, hostile);  // Left for the destructor.
+  }
+  const std::map<std::string, SaveFile::Value> expected{
+      {"sound", true}, {"coins", INT_MIN}, {"digits", "007"}, {hostile, hostile}};
+  EXPECT_EQ(open().values(), expected);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(SaveFileTest, AValueOfTheWrongTypeOrRangeReadsAsAbsent) {
+  open();
+  openRaw().execute(
+      "INSERT INTO progress VALUES ('huge', 'int', 2147483648), ('word', 'int', '12'),"
+      "('real', 'int', 1.5), ('null', 'text', NULL), ('two', 'bool', 2), ('odd', 'list', 1),"
+      "('flag', 'bool', 1), ('number', 'int', 1)");
+  const SaveFile save = open();
+  EXPECT_EQ(save.values().size(), 2U);
+  EXPECT_TRUE(save.readBool("flag"));
+  EXPECT_EQ(save.readInt("flag"), 0);
+  EXPECT_EQ(save.readInt("number"), 1);
+  EXPECT_FALSE(save.readBool("number"));
+  EXPECT_EQ(save.readText("number"), "");
+}
+
+TEST_F(SaveFileTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+  open().writeInt("coins", 5);
+  const std::string sound = contents(file);
+  const std::string scribbled = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
+  int n = 0;
+  for (const std::string& damaged : {std::string(300, '!'), sound.substr(0, 4100), scribbled}) {
+    std::ofstream(file, std::ios::binary) << damaged;
+    warnings.clear();
+    EXPECT_THAT(open().values(), IsEmpty());
+    open().writeInt("coins", 7);
+    EXPECT_EQ(open().readInt("coins"), 7);
+
+    const fs::path kept = folder / ("damaged-" + std::to_string(++n) + ".sqlite");
+    EXPECT_EQ(contents(kept), damaged);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(kept)));
+  }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn) {
+  std::ofstream(folder.parent_path()) << "a file is in the way";
+  SaveFile save = open();
+  for (int coins : {1, 2}) {
+    save.writeInt("coins", coins);
+    save.flush();
+    EXPECT_EQ(save.readInt("coins"), coins);
+  }
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderStillGivesItsProgress) {
+  open().writeInt("coins", 5);
+  fs::permissions(root.path(), fs::perms(0755));
+  fs::permissions(folder, fs::perms(0555));
+  const auto play = [&] {
+    const uid_t nobody = 65534;
+    if (getuid() == 0 && setuid(nobody) != 0) _exit(1);  // Root may write anywhere.
+    SaveFile save = open();
+    save.writeInt("level", 2);
+    save.flush();
+    _exit(warnings.size() == 1 ? save.readInt("coins") : 2);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(5), "");
+  fs::permissions(folder, fs::perms(0755));
+}
+
+TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
+  SaveFile save = open();
+  Database rival = openRaw();
+  rival.execute("BEGIN IMMEDIATE");
+  for (const char* key : {"first", "second"}) {
+    save.writeInt(key, 1);
+    save.flush();
+  }
+  rival.rollBack();
+  save.writeInt("third", 1);
+  save.flush();
+  EXPECT_EQ(open().values().size(), 3U);
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(SaveFileTest, AKillAtAnyMomentLosesNoFlushedValueAndTearsNoFlush) {
+  void* page =
+      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  volatile int& flushed = *static_cast<int*>(page);
+  std::mt19937 random(1);
+  int roundsThatSaved = 0;
+  for (int round = 0; round < 60 || (roundsThatSaved < 10 && round < 600); ++round) {
+    if (round % 3 == 0) {  // So that some kills land in the making of the file.
+      fs::remove_all(folder);
+      flushed = 0;
+    }
+    const int before = flushed;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      SaveFile save = open();
+      for (int n = save.readInt("coins") + 1;; ++n) {
+        save.writeInt("coins", n);
+        save.writeText("receipt", std::string(n % 50 * 100, '.'));
+        save.flush();
+        flushed = n;
+      }
+    }
+    usleep(random() % 30000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const SaveFile save = open();
+    const int coins = save.readInt("coins");
+    ASSERT_GE(coins, int{flushed});
+    ASSERT_EQ(std::ssize(save.readText("receipt")), coins % 50 * 100);
+    ASSERT_THAT(warnings, IsEmpty());
+    roundsThatSaved += flushed > before;
+  }
+  EXPECT_GE(roundsThatSaved, 10);
+  munmap(page, sizeof(int));
+}
+
+}  // namespace
+}  // namespace platform
