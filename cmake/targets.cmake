@@ -43,6 +43,12 @@ function(add_folder name)
   target_link_libraries(${name} PUBLIC sanitizers fmt::fmt ${arg_USES} PRIVATE ${arg_LIBRARIES})
 endfunction()
 
+# add_screens(NAME): a folder of screens, which knows no other such folder.
+macro(add_screens name)
+  add_folder(${name} USES app engine)
+  list(APPEND screen_folders ${name})
+endmacro()
+
 # add_tests(NAME libraries...): makes NAME_tests of tests/NAME.
 function(add_tests name)
   file(GLOB files CONFIGURE_DEPENDS ${name}/*.cpp)

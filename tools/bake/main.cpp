@@ -4,6 +4,7 @@
 
 #include "bake/oven.h"
 #include "bake/planners.h"
+#include "bake/sound/plan.h"
 #include "bake/source.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
           ".stamps";
 
     std::vector<bake::Job> jobs;
-    for (const auto plan : {bake::planPictures, bake::planFonts, bake::planData})
+    for (const auto plan : {bake::planSounds, bake::planPictures, bake::planFonts, bake::planData})
       std::ranges::move(plan(assets), std::back_inserter(jobs));
 
     const bake::Oven oven{outputs, stamps, bake::digest(bake::readFile("/proc/self/exe"))};

@@ -59,7 +59,7 @@ std::vector<Job> planSounds(const fs::path& assets) {
   std::vector<Job> jobs;
   for (const fs::path& path : paths) {
     const bool isScore = path.extension() == ".score";
-    if (!isScore && path.extension() != ".recipe") continue;
+    if (!isScore && path.extension() != ".synth") continue;
     const std::string text = readText(path);
     const Source source = readSource(path.string(), text);
     jobs.push_back(isScore ? planScore(source, text) : planRecipe(source, text));

@@ -1,0 +1,149 @@
+#include "drive/commands.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/asset_error.h"
+#include "engine/director.h"
+#include "platform/save_file.h"
+
+namespace drive {
+
+using harness::AdOutcome;
+using harness::Harness;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double longestWait = 24 * 3600;
+
+template <class T>
+T next(std::istream& words, const std::string& what) {
+  T value;
+  if (!(words >> value)) throw std::invalid_argument("expected " + what);
+  return value;
+}
+
+engine::Vec2 nextPoint(std::istream& words) {
+  return {next<double>(words, "X and Y"), next<double>(words, "X and Y")};
+}
+
+/// All that follows the one blank after the previous word.
+std::string rest(std::istream& words) {
+  std::string text;
+  words.ignore();
+  std::getline(words, text);
+  return text;
+}
+
+void set(Harness& game, std::istream& words) {
+  const auto key = next<std::string>(words, "a key");
+  const Json value = Json::parse(rest(words));
+  if (value.is_boolean()) {
+    game.store().writeBool(key, value);
+  } else if (value.is_string()) {
+    game.store().writeText(key, value);
+  } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+    game.store().writeInt(key, value);
+  } else {
+    throw std::invalid_argument("a saved value is a boolean, a 32-bit integer or a string");
+  }
+  game.store().flush();
+}
+
+void wait(Harness& game, std::istream& words) {
+  const auto seconds = next<double>(words, "seconds");
+  if (seconds < 0 || seconds > longestWait) throw std::invalid_argument("expected 0 s to a day");
+  game.wait(seconds);
+}
+
+void setAdOutcome(Harness& game, std::istream& words) {
+  static const std::map<std::string, AdOutcome> outcomes{{"reward", AdOutcome::reward},
+                                                         {"dismiss", AdOutcome::dismiss},
+                                                         {"fail", AdOutcome::fail},
+                                                         {"silent", AdOutcome::silent}};
+  const auto outcome = outcomes.find(rest(words));
+  if (outcome == outcomes.end()) {
+    throw std::invalid_argument("expected reward, dismiss, fail or silent");
+  }
+  game.ads().nextOutcome = outcome->second;
+}
+
+double rounded(double value) {
+  return std::round(value * 10) / 10;
+}
+
+Json describe(const harness::Seen& seen) {
+  Json node{seen.image.empty() ? Json{"text", seen.text} : Json{"image", seen.image},
+            {"x", rounded(seen.center().x)},
+            {"y", rounded(seen.center().y)},
+            {"w", rounded(seen.box.size.x)},
+            {"h", rounded(seen.box.size.y)},
+            {"rotation", rounded(seen.rotation)},
+            {"opacity", seen.opacity}};
+  if (seen.percent) node["percent"] = rounded(*seen.percent);
+  return node;
+}
+
+Json state(Harness& game) {
+  Json state{{"screen", game.screen()},
+             {"scenes", game.director().sceneCount()},
+             {"transition", game.director().isInTransition()},
+             {"nodes", Json::array()},
+             {"sounds", Json::array()},
+             {"host", game.takeHostCalls()},
+             {"store", Json::object()}};
+  for (const harness::Seen& seen : game.view().nodes) state["nodes"].push_back(describe(seen));
+  for (const auto& [name, volume] : game.takeSounds()) {
+    state["sounds"].push_back({{"name", name}, {"volume", volume}});
+  }
+  for (const auto& entry : game.saveFile().values()) {
+    std::visit([&](const auto& value) { state["store"][entry.first] = value; }, entry.second);
+  }
+  return state;
+}
+
+Json answer(Harness& game, std::istream& words) {
+  using Command = void (*)(Harness&, std::istream&);
+  static const std::map<std::string, Command> commands{
+      {"set", set},
+      {"start", [](Harness& g, std::istream&) { g.start(); }},
+      {"wait", wait},
+      {"down", [](Harness& g, std::istream& w) { g.down(nextPoint(w)); }},
+      {"move", [](Harness& g, std::istream& w) { g.move(nextPoint(w)); }},
+      {"up", [](Harness& g, std::istream& w) { g.up(nextPoint(w)); }},
+      {"tap", [](Harness& g, std::istream& w) { g.tap(nextPoint(w)); }},
+      {"back", [](Harness& g, std::istream&) { g.back(); }},
+      {"type", [](Harness& g, std::istream& w) { g.type(rest(w)); }},
+      {"enter", [](Harness& g, std::istream&) { g.enter(); }},
+      {"ad", setAdOutcome},
+      {"shot", [](Harness& g, std::istream& w) { g.shot(rest(w)); }},
+  };
+
+  const auto name = next<std::string>(words, "a command");
+  if (name == "state") return state(game);
+  const auto command = commands.find(name);
+  if (command == commands.end()) throw std::invalid_argument("unknown command: " + name);
+  command->second(game, words);
+  return {{"ok", true}};
+}
+
+}  // namespace
+
+std::string execute(Harness& game, const std::string& line) {
+  std::istringstream words(line);
+  Json reply;
+  try {
+    reply = answer(game, words);
+  } catch (const engine::AssetError&) {
+    throw;
+  } catch (const std::exception& error) {
+    reply = {{"error", error.what()}};
+  }
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace drive
