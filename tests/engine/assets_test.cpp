@@ -1,0 +1,63 @@
+#include "engine/asset_error.h"
+#include "engine/engine_test.h"
+#include "engine/label.h"
+#include "engine/particle_system.h"
+#include "engine/physics/shape_file.h"
+#include "engine/plist_text.h"
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+
+using GameAssets = EngineTest;
+
+TEST_F(GameAssets, ABadOneIsAnErrorThatNamesTheFileAndTheEntry) {
+  const Plist levels =
+      plistOf(entry("Level_3", tagged("dict", entry("Count", tagged("integer", "-4")) +
+                                                  entry("Point", tagged("string", "{ 1;2 }")))));
+  EXPECT_EQ(levels["Level_3"]["Count"].asInt(), -4);
+
+  struct Case {
+    std::function<void()> use;
+    std::string file, entry;
+  };
+  const std::vector<Case> cases{
+      {[&] { scene().addPicture("Nothing.png", {}); }, "Nothing.png", ""},
+      {[&] {
+         scene().addLabel("A", {"Nothing.ttf", 20}, {});
+       },
+       "Nothing.ttf", ""},
+      {[] { Plist::load("Nothing.plist"); }, "Nothing.plist", ""},
+      {[] { Plist::parse("<plist><dict><key>", "Cut.plist"); }, "Cut.plist", ""},
+      {[] { Plist::parse("", "Empty.plist"); }, "Empty.plist", ""},
+      {[&] { levels["Level_3"]["Target"]; }, "Test.plist", "Level_3/Target"},
+      {[&] { levels["Level_3"]["Count"].asBool(); }, "Test.plist", "Level_3/Count"},
+      {[&] { levels["Level_3"]["Count"].asInt(1, 3); }, "Test.plist", "Level_3/Count"},
+      {[&] { levels["Level_3"]["Point"].asPoint(); }, "Test.plist", "Level_3/Point"},
+      {[&] { ParticleEffect::read(levels); }, "Test.plist", "additive"},
+      {[] { ShapeFile(barShapes("STAR"), ""); }, "Test.plist", "Bar/fixtures/0/fixture_type"},
+      {[] { ShapeFile(barShapes("POLYGON", "{ 5,-5 }"), ""); }, "Test.plist", "polygons/1"},
+      {[&] { ShapeFile(barShapes(), "Test.plist").attach("Ball", scene()); }, "Test.plist", "Ball"},
+  };
+  for (const Case& bad : cases) {
+    EXPECT_THAT(bad.use, testing::ThrowsMessage<AssetError>(
+                             AllOf(HasSubstr(bad.file), HasSubstr(bad.entry))));
+  }
+}
+
+TEST_F(GameAssets, AParticleSystemIsStillUntilStartedAndThenPlaysOneBurst) {
+  auto* smoke = scene().add<ParticleSystem>("BombSmoke.plist");
+  steps(10);
+  EXPECT_EQ(smoke->particleCount(), 0U);
+  for (int burst = 0; burst < 2; ++burst) {
+    smoke->restartAt(windowCenter);
+    steps(10);
+    EXPECT_GT(smoke->particleCount(), 0U);
+    game.wait(5);
+    EXPECT_EQ(smoke->particleCount(), 0U);
+  }
+}
+
+}  // namespace
