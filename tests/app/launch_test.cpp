@@ -1,0 +1,100 @@
+#include <limits>
+
+#include "app/application.h"
+#include "app/save_keys.h"
+#include "platform/folders.h"
+#include "platform/graphics/sdl_graphics.h"
+#include "platform/save_file.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Values = std::map<std::string, platform::SaveFile::Value>;
+
+const Values firstLaunch{
+    {"FirstTimeLaunchKQ", true}, {"FirstTimeLaunchKQ2", true}, {"TotalLevelOpen", 1},
+    {"ScoreCNT", 150},           {"UserName", "ABC"},          {"UserGender", 1},
+    {"UserProfile", 1},          {"FirstEnter", false},        {"UserWinning", 0},
+    {"PizzaHitLevel", 1},        {"PHLevelOpen", 1},           {"SelectedCutter", 1},
+    {"PCBestScore", 0},          {"SRSelectedLevel", 1},       {"SRLevelHint", 1},
+    {"SRInstruction", false}};
+
+struct Killed {};
+
+/// Passes everything on to the real save, until the program is killed in place of a write.
+class DoomedStore : public engine::Store {
+public:
+  DoomedStore(Store& save, int writesLeft) : save_(save), writesLeft_(writesLeft) {}
+
+  bool readBool(const std::string& key) const override { return save_.readBool(key); }
+  int readInt(const std::string& key) const override { return save_.readInt(key); }
+  std::string readText(const std::string& key) const override { return save_.readText(key); }
+  void writeBool(const std::string& key, bool value) override { alive().writeBool(key, value); }
+  void writeInt(const std::string& key, int value) override { alive().writeInt(key, value); }
+  void writeText(const std::string& key, const std::string& value) override {
+    alive().writeText(key, value);
+  }
+  void flush() override { save_.flush(); }
+
+private:
+  Store& alive() {
+    if (writesLeft_-- == 0) throw Killed();
+    return save_;
+  }
+
+  Store& save_;
+  int writesLeft_;
+};
+
+TEST(FirstLaunch, EndsWithEveryDefaultWhereverAnEarlierOneWasKilled) {
+  for (int writes = 0; writes < 19; ++writes) {
+    harness::Harness game;
+    {
+      platform::SdlGraphics graphics(platform::assetFolder());
+      DoomedStore store(game.store(), writes);
+      engine::PushService push;
+      app::Application killed({graphics, game.audio(), store, game.host(), game.ads(), push},
+                              platform::assetFolder(), 1, {}, {});
+      EXPECT_THROW(killed.launch(), Killed);
+    }
+    game.start();
+    EXPECT_EQ(game.saveFile().values(), firstLaunch) << "killed after " << writes << " writes";
+    EXPECT_EQ(app::globals.ScoreCNT, 150);
+  }
+}
+
+using Launch = GameTest;
+
+TEST_F(Launch, LoadsTheSaveAndRepairsTheLevelsOnlyOnce) {
+  game.store().writeBool("FirstTimeLaunchKQ2", false);
+  game.store().writeInt("PHLevelOpen", 0);
+  game.store().writeInt("SRSelectedLevel", 7);
+  game.store().writeInt("ScoreCNT", 999);
+  game.store().writeText("UserName", "Ζωή");
+  game.start();
+  EXPECT_EQ(game.store().readInt("PHLevelOpen"), 1);
+  EXPECT_EQ(game.store().readInt("SRSelectedLevel"), 7);
+  EXPECT_EQ(app::globals.ScoreCNT, 999);
+  EXPECT_EQ(app::globals.UserName, "Ζωή");
+
+  game.store().writeInt("PHLevelOpen", -3);
+  const Values before = game.saveFile().values();
+  game.start();
+  EXPECT_EQ(game.saveFile().values(), before);
+}
+
+TEST_F(Launch, BringsSavedValuesIntoTheirRanges) {
+  game.store().writeInt("TotalLevelOpen", 99);
+  game.store().writeInt("UserProfile", 0);
+  game.store().writeInt("SelectedCutter", 12);
+  game.store().writeInt("ScoreCNT", std::numeric_limits<int>::max());
+  game.store().writeText("UserName", "Far\ntoo long a name");
+  game.start();
+  EXPECT_EQ(app::globals.TotalLevelOpen, 50);
+  EXPECT_EQ(app::globals.UserProfile, 1);
+  EXPECT_EQ(app::keys::SelectedCutter.read(), 9);
+  EXPECT_LT(app::globals.ScoreCNT, std::numeric_limits<int>::max() / 2);
+  EXPECT_EQ(app::globals.UserName, "Fartoo lon");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "app/screen.h"
+
+#include "app/bridge.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace app;
+using namespace engine;
+
+/// Notes when input first reaches it, in steps since it was built.
+struct Probe : Screen {
+  explicit Probe(Gate gate, const Layout& layout = {}) : Screen(gate, layout) {
+    addBackground("XQ_PA_BG.png");
+    everyFrame(&Probe::count);
+  }
+
+  void count() { ++age; }
+  void onTouchesBegan(Vec2 point) override {
+    touchPoint = point;
+    firstTouch = firstTouch.value_or(age);
+  }
+  void onKeyReleased() override { firstKey = firstKey.value_or(age); }
+
+  int age = 0;
+  Vec2 touchPoint;
+  std::optional<int> firstTouch;
+  std::optional<int> firstKey;
+};
+
+class Screens : public GameTest {
+protected:
+  Probe& probe() const {
+    return dynamic_cast<Probe&>(*game.director().runningScene().children().front());
+  }
+  static SceneFactory probeScene(Screen::Gate gate, const Layout& layout = {}) {
+    return [=] { return Screen::sceneOf<Probe>(gate, layout); };
+  }
+};
+
+TEST_F(Screens, TakeTouchesAndTheBackKeyWhenTheirGateAndTransitionSay) {
+  using enum Screen::Gate;
+  struct Case {
+    Screen::Gate gate;
+    Transition transition;
+    std::optional<int> firstTouch, firstKey;
+  };
+  for (const Case& entry : {Case{withBackKey, noTransition, 60, 60},
+                            {withBackKey, fade(), 30, 60},
+                            {dispatcherOnly, noTransition, 60, 120},
+                            {dispatcherOnly, fade(0.2), 12, 120},
+                            {closed, noTransition, {}, {}}}) {
+    game.startAt(probeScene(withBackKey));
+    game.wait(1);
+    probe().replaceScene(probeScene(entry.gate), entry.transition);
+    // The screen that is leaving cannot let input through to the next one.
+    probe().Touch_Enable();
+    for (int step = 0; step < 150; ++step) {
+      game.step();
+      game.back();
+      game.down(windowCenter);
+      game.up(windowCenter);
+    }
+    EXPECT_EQ(probe().firstTouch, entry.firstTouch);
+    EXPECT_EQ(probe().firstKey, entry.firstKey);
+  }
+}
+
+TEST_F(Screens, TheTallLayoutSqueezesAboutTheCornerAndItsBackgroundCoversTheWindow) {
+  game.startAt(probeScene(Screen::Gate::withBackKey, tallLayout));
+  game.wait(1);
+  game.tap({38, 113 + 0.78 * 1126});
+  EXPECT_THAT(probe().touchPoint, IsNear(Vec2{38, 1126}, 1e-9));
+  const Rect background = game.view().get("XQ_PA_BG.png").box;
+  EXPECT_TRUE(background.contains({0, 0}) && background.contains(designSize));
+}
+
+TEST_F(Screens, EveryVideoRequestStartsFromClearedFlags) {
+  using enum harness::AdOutcome;
+  struct Case {
+    harness::AdOutcome outcome;
+    bool isVideoRunning;
+    int isVideoFlag;
+  };
+  game.startAt(probeScene(Screen::Gate::closed));
+  for (const Case& video : {Case{reward, true, 2},
+                            {silent, false, 0},
+                            {reward, true, 2},
+                            {dismiss, false, 2},
+                            {silent, false, 0},
+                            {fail, false, 2}}) {
+    game.ads().nextOutcome = video.outcome;
+    ObjClass::rewardAd();
+    game.step();
+    EXPECT_EQ(globals.isVideoRunning, video.isVideoRunning);
+    EXPECT_EQ(globals.isVideoFlag, video.isVideoFlag);
+  }
+}
+
+}  // namespace
