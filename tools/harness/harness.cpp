@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/application.h"
+#include "app/screen.h"
 #include "platform/folders.h"
 #include "platform/graphics/offscreen_window.h"
 #include "platform/graphics/sdl_graphics.h"
@@ -173,6 +174,16 @@ void Harness::enter() {
 std::string Harness::screen() const {
   const auto& children = director().runningScene().children();
   return children.empty() ? "" : className(*children.front());
+}
+
+std::vector<std::string> Harness::openScreens() const {
+  std::vector<Node*> nodes;
+  director().runningScene().collect(nodes);
+  std::vector<std::string> names;
+  for (const Node* node : nodes) {
+    if (dynamic_cast<const app::Screen*>(node)) names.push_back(className(*node));
+  }
+  return names;
 }
 
 View Harness::view() const {

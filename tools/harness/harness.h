@@ -78,6 +78,8 @@ public:
 
   /// The class of the running screen; during a transition, of the incoming one.
   std::string screen() const;
+  /// The running screen and the popups on it.
+  std::vector<std::string> openScreens() const;
   View view() const;
   /// Draws the frame with the real renderer and saves it.
   void shot(const std::string& pngFile);

@@ -1,0 +1,42 @@
+// Plays the game at random, from a seed: taps, double taps, drags, back keys, typing, minimising
+// and every outcome of a video. It stays on each screen for a while and then looks for the way out.
+#pragma once
+
+#include "engine/random.h"
+#include "monkey/watchdog.h"
+
+namespace monkey {
+
+class Monkey {
+public:
+  /// Launches the game on a save that the seed picks: new, far advanced, or full of nonsense.
+  explicit Monkey(std::uint32_t seed, const std::string& saveFolder = "");
+
+  /// Throws std::runtime_error at the first fault, with the seed and the time in its message.
+  void play(engine::Seconds time);
+  /// One gesture and the pause after it.
+  void act();
+
+  const Watchdog& watchdog() const { return watchdog_; }
+  harness::Harness& game() { return game_; }
+
+private:
+  void prepareSave();
+  void pass(int steps);
+  bool chance(int percent) { return random_.integer(1, 100) <= percent; }
+  bool wantsToLeave() const { return watchdog_.timeOnScreen() > stay_; }
+
+  engine::Vec2 pickPoint();
+  void tap(engine::Vec2 point);
+  void drag();
+  void type();
+
+  std::uint32_t seed_;
+  engine::Random random_;
+  harness::Harness game_;
+  Watchdog watchdog_{game_};
+  engine::Seconds stay_ = 0;
+  int visit_ = -1;
+};
+
+}  // namespace monkey

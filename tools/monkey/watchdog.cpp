@@ -1,0 +1,92 @@
+#include "monkey/watchdog.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/director.h"
+
+namespace monkey {
+
+using namespace engine;
+
+namespace {
+
+/// The longest rightful spell without input is the splash's, of three seconds.
+constexpr Seconds longestWithoutInput = 5;
+constexpr Seconds longestOnOneScreen = 15 * 60;
+constexpr int mostScenes = 2;
+constexpr std::size_t mostNodes = 400;
+constexpr int stepsBetweenInspections = 10;
+
+void require(bool condition, const std::string& fault) {
+  if (!condition) throw std::runtime_error(fault);
+}
+
+template <class T>
+void mixInto(std::size_t& fingerprint, const T& value) {
+  fingerprint = fingerprint * 1'000'003 + std::hash<T>()(value);
+}
+
+/// Draws nothing, but takes the fingerprint of a frame and refuses a point that is not a number.
+class FingerprintCanvas : public Canvas {
+public:
+  explicit FingerprintCanvas(std::size_t& fingerprint) : fingerprint_(fingerprint) {}
+
+  void drawTexture(Texture&, const Transform& placement, Color tint) override {
+    note(placement({0, 0}));
+    note(placement({1, 1}));
+    mixInto(fingerprint_, tint.a);
+  }
+  void drawTriangles(Texture*, std::span<const Vertex> vertices, Blend) override {
+    for (const Vertex& vertex : vertices) note(vertex.position);
+  }
+  void setClip(const std::optional<Rect>&) override {}
+  void drawMasked(std::span<const Vec2>, const std::function<void()>& draw) override { draw(); }
+
+private:
+  void note(Vec2 point) {
+    if (!std::isfinite(point.x + point.y)) throw std::runtime_error("something is drawn nowhere");
+    mixInto(fingerprint_, point.x);
+    mixInto(fingerprint_, point.y);
+  }
+
+  std::size_t& fingerprint_;
+};
+
+}  // namespace
+
+void Watchdog::check() {
+  Director& director = game_.director();
+  ++steps_;
+  if (director.acceptsInput()) lastInput_ = time();
+
+  const bool arrived = scene_.get() != &director.runningScene();
+  if (arrived) {
+    scene_ = &director.runningScene();
+    arrival_ = time();
+    ++visitCount_;
+  }
+  if (arrived || steps_ % stepsBetweenInspections == 0) inspect();
+}
+
+void Watchdog::inspect() {
+  require(time() - lastInput_ <= longestWithoutInput, "input stays off");
+  require(timeOnScreen() <= longestOnOneScreen, "no way leads on");
+  require(game_.director().sceneCount() <= mostScenes, "the stack of scenes grows");
+  require(game_.nodeCount() <= mostNodes, "the scene grows");
+  const auto& lateReads = game_.filesReadDuringPlay();
+  if (!lateReads.empty()) throw std::runtime_error(lateReads.front() + " was read during play");
+
+  for (const std::string& screen : game_.openScreens()) {
+    if (std::exchange(lastVisit_[screen], visitCount_) != visitCount_) ++visits_[screen];
+  }
+
+  FingerprintCanvas canvas(fingerprint_);
+  game_.director().render(canvas);
+  for (const std::string& sound : game_.takeSoundNames()) mixInto(fingerprint_, sound);
+  for (const std::string& call : game_.takeHostCalls()) mixInto(fingerprint_, call);
+  game_.host().lines.clear();
+}
+
+}  // namespace monkey
