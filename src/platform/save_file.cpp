@@ -108,7 +108,7 @@ void SaveFile::setAside() {
     const fs::path part = file_.string() + suffix;
     if (fs::exists(part)) fs::rename(part, kept.string() + suffix);
   }
-  warn_(fmt::format("Your save was damaged, so the game starts afresh: the old file is kept as {}",
+  warn_(fmt::format("Damaged save set aside, starting afresh: the old file is kept as {}",
                     kept.string()));
 }
 

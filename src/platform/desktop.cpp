@@ -1,0 +1,74 @@
+#include "platform/desktop.h"
+
+#include <iostream>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/folders.h"
+#include "platform/step_clock.h"
+
+namespace platform {
+
+namespace {
+
+using std::chrono::steady_clock;
+
+/// An input method or a keyboard on the screen should come up only while a text field is open.
+void setTextInput(bool on) {
+  if (on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+}  // namespace
+
+Desktop::Desktop(const Options& options, const std::string& musicName, const std::string& hostClass)
+    : audio_(assetFolder(), musicName),
+      window_(options.size.value_or(tallestWindow(display_.room())),
+              assetFolder() / "window_icon.png"),
+      graphics_(assetFolder()),
+      host_(
+          hostClass, [this] { overlays_.showExitDialog(); }, std::cerr),
+      save_(options.saveFolder, [this](const std::string& line) { warn(line); }) {
+  graphics_.attach(window_.handle());
+}
+
+void Desktop::run(engine::Director& director) {
+  Stage stage(director, overlays_);
+  window_.show();
+  StepClock clock(steady_clock::now());
+
+  while (!stage.isOver()) {
+    if (stage.isInBackground()) {
+      SDL_WaitEvent(nullptr);
+      clock = StepClock(steady_clock::now());
+    }
+    std::this_thread::sleep_until(clock.nextStep());
+    handleEvents(stage);
+    if (stage.isInBackground()) continue;
+
+    for (int steps = clock.takeSteps(steady_clock::now()); steps > 0; --steps) stage.step();
+    audio_.poll();
+    setTextInput(stage.wantsText());
+    graphics_.drawFrame([&](engine::Canvas& canvas) { stage.render(canvas); });
+    graphics_.present();
+  }
+}
+
+void Desktop::handleEvents(Stage& stage) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) graphics_.forgetTextures();
+    stage.handle(event, window_.size());
+  }
+}
+
+void Desktop::warn(const std::string& line) {
+  host_.log(engine::LogLevel::warning, line);
+  // The details are paths, too long for the window.
+  overlays_.showNotice(line.substr(0, line.find(": ")));
+}
+
+}  // namespace platform

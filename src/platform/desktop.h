@@ -1,0 +1,41 @@
+// The whole desktop platform: it opens the window, the sound and the save, offers them to the
+// engine, and runs the main loop. The entry point owns it, and it outlives the director.
+#pragma once
+
+#include "platform/desktop_host.h"
+#include "platform/graphics/sdl_graphics.h"
+#include "platform/mixer_audio.h"
+#include "platform/options.h"
+#include "platform/save_file.h"
+#include "platform/stage.h"
+#include "platform/window.h"
+
+namespace platform {
+
+class Desktop {
+public:
+  /// `hostClass` is the name under which the game asks for the exit dialog.
+  /// Throws std::runtime_error, with one line for the user, if the game cannot be shown.
+  Desktop(const Options& options, const std::string& musicName, const std::string& hostClass);
+
+  engine::Services services() { return {graphics_, audio_, save_, host_, overlays_, push_}; }
+
+  /// Returns when the player quits. The director must have its first scene.
+  void run(engine::Director& director);
+
+private:
+  void handleEvents(Stage& stage);
+  void warn(const std::string& line);
+
+  Display display_;
+  /// Ahead of the window, so that the effects are decoded while that opens.
+  MixerAudio audio_;
+  Window window_;
+  SdlGraphics graphics_;
+  Overlays overlays_;
+  DesktopHost host_;
+  SaveFile save_;
+  engine::PushService push_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// Asks whether the player means to leave. A ring marks the answer that Enter gives: staying, until
+// the arrows, Tab or the pointer move it.
+#pragma once
+
+#include <functional>
+
+#include "platform/overlays/overlay.h"
+
+namespace platform {
+
+class ExitDialog : public Overlay {
+public:
+  explicit ExitDialog(std::function<void()> quit);
+
+  void obey(Command command) override;
+  void hover(engine::Vec2 point) override;
+  void draw(engine::Canvas& canvas, const engine::Transform& toWindow) override;
+
+private:
+  void focus(Node* button);
+  void answer(Node* button);
+
+  std::function<void()> quit_;
+  Node* stayButton_;
+  Node* quitButton_;
+  Node* ring_;
+  Node* focused_ = nullptr;
+  bool answered_ = false;
+};
+
+}  // namespace platform

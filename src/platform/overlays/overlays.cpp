@@ -1,0 +1,52 @@
+#include "platform/overlays/overlays.h"
+
+#include "platform/overlays/exit_dialog.h"
+#include "platform/overlays/notice.h"
+#include "platform/overlays/video_player.h"
+
+namespace platform {
+
+void Overlays::show(const std::string& /*placement*/) {
+  // The game waits for an answer, so a video takes the place of whatever is open.
+  open(std::make_unique<VideoPlayer>([this](bool watched) { reportVideo(watched); }));
+}
+
+void Overlays::showExitDialog() {
+  if (!current_) open(std::make_unique<ExitDialog>([this] { quit_ = true; }));
+}
+
+void Overlays::step() {
+  if (current_) {
+    scene_->step();
+    if (current_->isClosed()) {
+      current_ = nullptr;
+      scene_.reset();
+    }
+  }
+
+  if (notices_.children().empty() && !waitingNotices_.empty()) {
+    notices_.add<Notice>(waitingNotices_.front());
+    waitingNotices_.pop_front();
+  }
+  notices_.step();
+}
+
+void Overlays::render(engine::Canvas& canvas) {
+  if (scene_) scene_->render(canvas);
+  notices_.render(canvas);
+}
+
+void Overlays::open(std::unique_ptr<Overlay> overlay) {
+  current_ = overlay.get();
+  scene_ = std::make_unique<engine::Scene>();
+  scene_->adopt(std::move(overlay));
+}
+
+void Overlays::reportVideo(bool watchedToTheEnd) {
+  if (!listener_) return;
+  if (watchedToTheEnd) listener_->reward();
+  listener_->adViewWillDismissScreen();
+  listener_->adViewDidDismissScreen();
+}
+
+}  // namespace platform

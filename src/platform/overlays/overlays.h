@@ -1,0 +1,46 @@
+// All that the platform shows over the game: the exit dialog or a video, one at a time, and
+// notices. It is also the advertising service, since the desktop's only video is the built-in one.
+// The desktop owns it; opening an overlay and stepping need the director.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "platform/overlays/overlay.h"
+
+namespace platform {
+
+class Overlays : public engine::AdService {
+public:
+  void setListener(engine::AdListener& listener) override { listener_ = &listener; }
+  void show(const std::string& placement) override;
+  /// The built-in clip is always ready.
+  void cache(const std::string& /*placement*/) override {}
+
+  void showExitDialog();
+  bool playerHasQuit() const { return quit_; }
+
+  /// Shown after any earlier ones. May be called before there is a director.
+  void showNotice(std::string text) { waitingNotices_.push_back(std::move(text)); }
+
+  /// The overlay that holds the game still and takes its input, if one is open.
+  Overlay* current() const { return current_; }
+
+  void step();
+  void render(engine::Canvas& canvas);
+
+private:
+  void open(std::unique_ptr<Overlay> overlay);
+  void reportVideo(bool watchedToTheEnd);
+
+  engine::AdListener* listener_ = nullptr;
+  engine::ScenePtr scene_;
+  Overlay* current_ = nullptr;
+  engine::Scene notices_;
+  std::deque<std::string> waitingNotices_;
+  bool quit_ = false;
+};
+
+}  // namespace platform

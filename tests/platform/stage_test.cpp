@@ -1,0 +1,253 @@
+#include "platform/stage.h"
+
+#include <utility>
+
+#include <SDL_events.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "platform/desktop_host.h"
+#include "platform/folders.h"
+#include "platform/graphics/sdl_graphics.h"
+#include "platform/save_file.h"
+#include "platform/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+/// A game that notes all that reaches it.
+struct Witness : engine::Node, engine::AdListener {
+  Lines heard;
+  int steps = 0;
+
+  void note(const char* what, Vec2 at) {
+    heard.push_back(fmt::format("{} {:g} {:g}", what, at.x, at.y));
+  }
+  void simulate() override { ++steps; }
+  engine::Claim touchBegan(Vec2 point) override {
+    note("down", point);
+    return engine::Claim::shared;
+  }
+  void touchMoved(Vec2 point) override { note("move", point); }
+  void touchEnded(Vec2 point) override { note("up", point); }
+  void touchCancelled() override { heard.emplace_back("cancel"); }
+  bool isViewport() const override { return true; }
+  void wheelTurned(double notches) override { heard.push_back(fmt::format("wheel {:g}", notches)); }
+  void keyReleased(engine::KeyCode key) override {
+    heard.push_back(fmt::format("key {}", int(key)));
+  }
+  bool takesText() const override { return true; }
+  void textTyped(std::string_view text) override { heard.emplace_back(text); }
+
+  void reward() override { heard.emplace_back("reward"); }
+  void adViewWillDismissScreen() override { heard.emplace_back("closing"); }
+  void adViewDidDismissScreen() override { heard.emplace_back("closed"); }
+  void adViewDidFailToReceiveAdWithError() override { heard.emplace_back("failed"); }
+
+  Witness() {
+    setSize(engine::designSize);
+    setAnchor({});
+  }
+};
+
+struct Silence : engine::Audio {
+  void playMusic(const std::string&) override {}
+  void setMusicVolume(double) override {}
+  void playEffect(const std::string&) override {}
+  void setEffectsVolume(double) override {}
+  void stopAllEffects() override {}
+};
+
+class StageTest : public testing::Test {
+protected:
+  static constexpr WindowSize window{384, 640};
+
+  StageTest() {
+    director.runFirstScene([this] {
+      auto scene = std::make_unique<engine::Scene>();
+      game = scene->add<Witness>();
+      return scene;
+    });
+    overlays.setListener(*game);
+  }
+
+  void send(const SDL_Event& event) { stage.handle(event, window); }
+  void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    send({.button = {.type = type, .button = button, .x = x, .y = y}});
+  }
+  void moveMouse(int x, int y, Uint32 buttons) {
+    send({.motion = {.type = SDL_MOUSEMOTION, .state = buttons, .x = x, .y = y}});
+  }
+  void key(Uint32 type, SDL_Keycode code) {
+    send({.key = {.type = type, .keysym = {.sym = code}}});
+  }
+  void press(SDL_Keycode code) {
+    key(SDL_KEYDOWN, code);
+    key(SDL_KEYUP, code);
+  }
+  void changeWindow(Uint8 change) { send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+  void run(int steps) {
+    while (steps-- > 0) stage.step();
+  }
+  Lines heard() { return std::exchange(game->heard, {}); }
+
+  template <class T>
+  std::vector<T*> inOverlay() {
+    std::vector<engine::Node*> nodes;
+    overlays.current()->collect(nodes);
+    std::vector<T*> found;
+    for (engine::Node* node : nodes)
+      if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    return found;
+  }
+  /// In the window's pixels.
+  std::pair<int, int> placeOf(const std::string& picture) {
+    for (const auto* sprite : inOverlay<engine::Sprite>()) {
+      if (sprite->pictureName() != picture) continue;
+      const Vec2 place = sprite->toWindow()(sprite->center());
+      return {int(place.x / 768 * window.width), int((1 - place.y / 1024) * window.height)};
+    }
+    throw std::runtime_error(picture + " is not shown");
+  }
+  void click(const std::string& picture) {
+    const auto [x, y] = placeOf(picture);
+    mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    mouse(SDL_MOUSEBUTTONUP, x, y);
+  }
+
+  TemporaryFolder folder;
+  SdlGraphics graphics{assetFolder()};
+  Silence audio;
+  SaveFile save{folder.path(), [](const std::string&) {}};
+  DesktopHost host{"", [] {}, std::cerr};
+  Overlays overlays;
+  engine::PushService push;
+  engine::Director director{{graphics, audio, save, host, overlays, push}, assetFolder(), 1};
+  Stage stage{director, overlays};
+  Witness* game = nullptr;
+};
+
+TEST_F(StageTest, TheLeftButtonIsTheTouchInTheDesignSpace) {
+  moveMouse(1, 1, 0);
+  mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT);
+  mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+  moveMouse(96, 480, SDL_BUTTON_LMASK);
+  mouse(SDL_MOUSEBUTTONUP, 96, 480, SDL_BUTTON_RIGHT);
+  send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5}});
+  mouse(SDL_MOUSEBUTTONUP, 384, 640);
+  EXPECT_THAT(heard(), ElementsAre("down 0 1024", "move 192 256", "wheel -1.5", "up 768 0"));
+}
+
+TEST_F(StageTest, BackActsOnReleaseAndTypingOnPress) {
+  for (const SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    key(SDL_KEYDOWN, back);
+    EXPECT_THAT(heard(), IsEmpty());
+    key(SDL_KEYUP, back);
+    EXPECT_THAT(heard(), ElementsAre("key 6"));
+  }
+  send({.text = {SDL_TEXTINPUT, 0, 0, "Ж"}});
+  for (const SDL_Keycode code : {SDLK_a, SDLK_BACKSPACE, SDLK_RETURN}) press(code);
+  EXPECT_THAT(heard(), ElementsAre("Ж", "key 7", "key 8"));
+}
+
+TEST_F(StageTest, MinimisingForgetsTheTouchAndClosingAlwaysQuits) {
+  mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+  changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(stage.isInBackground());
+  changeWindow(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(stage.isInBackground());
+  mouse(SDL_MOUSEBUTTONUP, 0, 0);
+  EXPECT_THAT(heard(), ElementsAre("down 0 1024", "cancel"));
+
+  overlays.show("rewarded");
+  changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_FALSE(stage.isOver());
+  send({.type = SDL_QUIT});
+  EXPECT_TRUE(stage.isOver());
+}
+
+TEST_F(StageTest, AVideoHoldsTheGameStillForFiveSecondsAndThenRewards) {
+  mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+  overlays.show("rewarded");
+  Lines countdown;
+  for (int second = 0; second < 5; ++second) {
+    countdown.push_back(inOverlay<engine::Label>().at(0)->text());
+    run(second < 4 ? 60 : 59);
+    click("clip_kitchen.png");
+    press(SDLK_RETURN);
+  }
+  EXPECT_THAT(countdown, ElementsAre("5", "4", "3", "2", "1"));
+  EXPECT_THAT(heard(), ElementsAre("down 0 1024", "cancel"));
+  EXPECT_FALSE(stage.wantsText());
+
+  run(1);
+  EXPECT_THAT(heard(), ElementsAre("reward", "closing", "closed"));
+  EXPECT_EQ(game->steps, 0);
+  run(1);
+  EXPECT_EQ(game->steps, 1);
+}
+
+TEST_F(StageTest, AVideoClosedEarlyOnlyReportsTheClosing) {
+  for (const bool byMouse : {true, false}) {
+    overlays.show("rewarded");
+    run(298);
+    for (int twice = 0; twice < 2; ++twice) byMouse ? click("clip_close.png") : press(SDLK_ESCAPE);
+    run(10);
+    EXPECT_THAT(heard(), ElementsAre("closing", "closed"));
+    EXPECT_FALSE(overlays.current());
+  }
+}
+
+TEST_F(StageTest, TheExitDialogLetsThePlayerStay) {
+  const std::vector<std::vector<SDL_Keycode>> ways{{SDLK_RETURN},
+                                                   {SDLK_RIGHT, SDLK_ESCAPE},
+                                                   {SDLK_RIGHT, SDLK_LEFT, SDLK_SPACE},
+                                                   {SDLK_TAB, SDLK_TAB, SDLK_RETURN},
+                                                   {SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN},
+                                                   {}};
+  for (const auto& keys : ways) {
+    overlays.showExitDialog();
+    run(30);
+    for (const SDL_Keycode code : keys) press(code);
+    if (keys.empty()) click("exit_stay.png");
+    run(30);
+    EXPECT_FALSE(overlays.current());
+    EXPECT_FALSE(stage.isOver());
+  }
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(StageTest, TheExitDialogShowsItsFocusAndQuits) {
+  overlays.showExitDialog();
+  run(30);
+  EXPECT_EQ(placeOf("exit_focus.png"), placeOf("exit_stay.png"));
+  press(SDLK_TAB);
+  EXPECT_EQ(placeOf("exit_focus.png"), placeOf("exit_quit.png"));
+  moveMouse(placeOf("exit_stay.png").first, placeOf("exit_stay.png").second, 0);
+  EXPECT_EQ(placeOf("exit_focus.png"), placeOf("exit_stay.png"));
+  EXPECT_EQ(game->steps, 0);
+
+  click("exit_quit.png");
+  run(30);
+  EXPECT_TRUE(stage.isOver());
+}
+
+TEST_F(StageTest, TheGameGoesOnUnderNotices) {
+  overlays.showNotice("First");
+  overlays.showNotice("Second");
+  run(60);
+  press(SDLK_ESCAPE);
+  run(1200);
+  EXPECT_EQ(game->steps, 1260);
+  EXPECT_THAT(heard(), ElementsAre("key 6"));
+}
+
+}  // namespace
+}  // namespace platform
