@@ -87,7 +87,7 @@ void Application::launch() {
   repairLevels();
   loadGlobals();
   startPushService(director_.services().push);
-  audio().playMusic("crustwedge.mp3");
+  audio().playMusic(musicFile);
   applyMusicSwitch();
   director_.runFirstScene(routes_.splash);
 }

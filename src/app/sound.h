@@ -1,7 +1,9 @@
-// The volumes that the two switches of the settings stand for.
+// The music, and the volumes that the two switches of the settings stand for.
 #pragma once
 
 namespace app {
+
+inline constexpr const char* musicFile = "crustwedge.mp3";
 
 /// Sets the music's volume from globals.isVocal.
 void applyMusicSwitch();

@@ -1,7 +1,6 @@
 #include "platform/options.h"
 
 #include <charconv>
-#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -27,7 +26,7 @@ WindowSize parseSize(std::string_view text) {
     const auto height = parseSide(text.substr(cross + 1));
     if (width && height) return {*width, *height};
   }
-  throw std::invalid_argument(
+  throw OptionError(
       fmt::format("--size takes a width and a height from {} to {}, such as 540x918, not \"{}\"",
                   shortestWindowSide, longestWindowSide, text));
 }
@@ -49,7 +48,7 @@ Options parseOptions(int argc, const char* const* argv, const std::string& versi
       .add_option_function<std::string>(
           "--save-dir",
           [&](const std::string& folder) {
-            if (folder.empty()) throw std::invalid_argument("--save-dir takes a folder");
+            if (folder.empty()) throw OptionError("--save-dir takes a folder");
             options.saveFolder = folder;
           },
           fmt::format("Folder of the saved progress (default: {})", options.saveFolder.string()))
@@ -62,7 +61,7 @@ Options parseOptions(int argc, const char* const* argv, const std::string& versi
   } catch (const CLI::CallForVersion& request) {
     options.answer = fmt::format("{}\n", request.what());
   } catch (const CLI::ParseError& error) {
-    throw std::invalid_argument(error.what());
+    throw OptionError(error.what());
   }
   return options;
 }

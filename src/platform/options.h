@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/window_size.h"
@@ -16,7 +17,13 @@ struct Options {
   std::optional<std::string> answer;
 };
 
-/// Throws std::invalid_argument, with one line for the user, at a bad option.
+/// Tells the user, in one line, what is wrong with the command line.
+class OptionError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Throws OptionError.
 Options parseOptions(int argc, const char* const* argv, const std::string& version);
 
 }  // namespace platform

@@ -31,10 +31,10 @@ TEST(Options, GoodOnesAreTaken) {
 TEST(Options, BadOnesAreRefused) {
   for (const char* size :
        {"", "540", "540x", "x918", "0x0", "-540x918", "540x918x2", "540x99999", "99999999999x918"})
-    EXPECT_THROW(parse({"--size", size}), std::invalid_argument) << size;
+    EXPECT_THROW(parse({"--size", size}), OptionError) << size;
   for (const char* word : {"--size", "--save-dir", "--fullscreen", "stray"})
-    EXPECT_THROW(parse({word}), std::invalid_argument) << word;
-  EXPECT_THROW(parse({"--save-dir", ""}), std::invalid_argument);
+    EXPECT_THROW(parse({word}), OptionError) << word;
+  EXPECT_THROW(parse({"--save-dir", ""}), OptionError);
 }
 
 TEST(WindowSize, TheDefaultIsTheTallestPhoneThatFits) {

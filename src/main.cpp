@@ -1,0 +1,43 @@
+// Puts the platform, the engine and the screens together, and turns any failure into one line.
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/application.h"
+#include "app/sound.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "screens/all_routes.h"
+
+namespace {
+
+constexpr int exitBadOption = 2;
+
+void play(const platform::Options& options) {
+  const app::BuildSettings settings = app::BuildSettings::configured();
+  platform::Desktop desktop(options, app::musicFile, settings.AppActivityClassName);
+  app::Application game(desktop.services(), platform::assetFolder(), std::random_device()(),
+                        screens::allRoutes(), settings);
+  game.launch();
+  desktop.run(game.director());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const platform::Options options = platform::parseOptions(argc, argv, CINDRELMO_VERSION);
+    if (options.answer) {
+      std::cout << *options.answer;
+    } else {
+      play(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const platform::OptionError& error) {
+    std::cerr << "cindrelmo: " << error.what() << " (try --help)\n";
+    return exitBadOption;
+  } catch (const std::exception& error) {
+    std::cerr << "cindrelmo: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,164 @@
+// The real program, in a real window on a display of the test's own.
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "platform/folders.h"
+#include "platform/save_file.h"
+#include "platform/temporary_folder.h"
+#include "program/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+auto isOneLineAbout(const std::string& subject) {
+  return testing::AllOf(MatchesRegex("cindrelmo: [^\n]*\n"), HasSubstr(subject));
+}
+
+class Program : public testing::Test {
+protected:
+  Program() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
+                             "CINDRELMO_DEBUG"})
+      unsetenv(name);
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    // Otherwise SDL may start a message bus of its own, which would outlive the test.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  }
+
+  void openDisplay() {
+    // The server prints the number it has chosen once it is ready.
+    display.emplace(Words{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"},
+                    folder.path() / "display.txt");
+    ASSERT_TRUE(eventually([&] { return display->output().ends_with('\n'); }));
+    setenv("DISPLAY", (":" + std::to_string(std::stoi(display->output()))).c_str(), 1);
+  }
+
+  Process launch(Words arguments = {}, const fs::path& program = CINDRELMO_PROGRAM) const {
+    arguments.insert(arguments.begin(), {"env", "--chdir=/", program});
+    return {arguments, folder.path() / "game.txt"};
+  }
+
+  std::string xdotool(Words arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process tool(arguments, folder.path() / "xdotool.txt");
+    EXPECT_EQ(tool.wait(), 0) << tool.output();
+    return tool.output();
+  }
+
+  /// Waits for the game's window, and gives it the keyboard.
+  std::string focusWindow() const {
+    const std::string found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cindrelmo$"});
+    std::string window = found.substr(0, found.find('\n'));
+    xdotool({"windowfocus", window});
+    return window;
+  }
+
+  /// Only the hub answers Escape with the exit dialog, so this tries until the game has got there.
+  std::optional<int> quitFromTheHub(Process& game) const {
+    eventually([&] {
+      xdotool({"key", "Escape", "Right", "Return"});
+      return game.wait(1s).has_value();
+    });
+    return game.wait(0s);
+  }
+
+  platform::SaveFile openSave() const {
+    return {folder.path() / "cindrelmo", [](const std::string& line) { ADD_FAILURE() << line; }};
+  }
+
+  TemporaryFolder folder;
+  std::optional<Process> display;
+};
+
+TEST_F(Program, ReachesTheHubQuitsByKeyboardAndKeepsTheSave) {
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  Process first = launch();
+  EXPECT_THAT(xdotool({"getwindowgeometry", focusWindow()}), HasSubstr("320x544"));
+  ASSERT_EQ(quitFromTheHub(first), 0) << first.output();
+  EXPECT_EQ(first.output(), "");
+  EXPECT_EQ(openSave().readInt("ScoreCNT"), 150);
+
+  openSave().writeInt("ScoreCNT", 777);
+  Process second = launch({"--size", "200x300"});
+  EXPECT_THAT(xdotool({"getwindowgeometry", focusWindow()}), HasSubstr("200x300"));
+  ASSERT_EQ(quitFromTheHub(second), 0) << second.output();
+  EXPECT_EQ(openSave().readInt("ScoreCNT"), 777);
+}
+
+TEST_F(Program, SleepsWhileMinimisedAndStillQuits) {
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  Process game = launch();
+  const std::string window = focusWindow();
+  const auto isAsleep = [&] {
+    const long before = game.wakeUps();
+    std::this_thread::sleep_for(1s);
+    return game.wakeUps() == before;
+  };
+  xdotool({"windowunmap", window});
+  EXPECT_TRUE(eventually(isAsleep));
+  xdotool({"windowmap", "--sync", window});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(isAsleep());
+
+  xdotool({"windowunmap", window});
+  EXPECT_TRUE(eventually(isAsleep));
+  kill(game.id(), SIGTERM);
+  EXPECT_EQ(game.wait(), 0) << game.output();
+}
+
+TEST_F(Program, TellsOfADamagedSaveAndPlaysOn) {
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  std::ofstream(folder.path() / platform::SaveFile::fileName) << std::string(500, '?');
+  Process game = launch({"--save-dir", folder.path()});
+  focusWindow();
+  EXPECT_EQ(quitFromTheHub(game), 0);
+  EXPECT_THAT(game.output(), isOneLineAbout("damaged-1.sqlite"));
+}
+
+TEST_F(Program, WithNoDisplayItAnswersQuestionsButDoesNotPlay) {
+  Process version = launch({"--version"});
+  EXPECT_EQ(version.wait(), 0);
+  EXPECT_THAT(version.output(), MatchesRegex("Cindrelmo [0-9.]+\n"));
+
+  Process badOption = launch({"--fullscreen"});
+  EXPECT_EQ(badOption.wait(), 2);
+  EXPECT_THAT(badOption.output(), isOneLineAbout("--fullscreen"));
+
+  Process game = launch();
+  EXPECT_EQ(game.wait(), 1);
+  EXPECT_THAT(game.output(), isOneLineAbout("no display"));
+}
+
+TEST_F(Program, NamesAMissingOrMalformedAsset) {
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  const fs::path program = folder.path() / "bin" / "cindrelmo";
+  const fs::path assets = folder.path() / "share" / "cindrelmo";
+  fs::create_directories(program.parent_path());
+  fs::create_directories(assets);
+  fs::copy_file(CINDRELMO_PROGRAM, program);
+  for (const fs::path& file : fs::directory_iterator(platform::assetFolder()))
+    fs::create_symlink(file, assets / file.filename());
+
+  const auto expectFailure = [&](const std::string& name) {
+    Process game = launch({}, program);
+    EXPECT_EQ(game.wait(), 1) << name;
+    EXPECT_THAT(game.output(), isOneLineAbout(name));
+  };
+  for (const std::string name : {"crustwedge.mp3", "window_icon.png", "SpaceScreenPortrait.png"}) {
+    fs::rename(assets / name, folder.path() / name);
+    expectFailure(name);
+    std::ofstream(assets / name) << "rubbish";
+    expectFailure(name);
+    fs::rename(folder.path() / name, assets / name);
+  }
+}
+
+}  // namespace
