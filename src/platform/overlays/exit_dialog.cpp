@@ -29,8 +29,8 @@ ExitDialog::ExitDialog(std::function<void()> quit) : quit_(std::move(quit)) {
       repeatForever(sequence(rotateTo(0.25, -4), rotateTo(0.5, 4), rotateTo(0.25, 0), delay(1.2))));
 
   const auto onClick = [this](Button& button) { answer(&button); };
-  stayButton_ = card->add<Button>("exit_stay.png", Vec2{198, 142}, onClick);
-  quitButton_ = card->add<Button>("exit_quit.png", Vec2{482, 142}, onClick);
+  stayButton_ = card->add<Button>("exit_stay.png", Vec2{204, 146}, onClick);
+  quitButton_ = card->add<Button>("exit_quit.png", Vec2{476, 146}, onClick);
   ring_ = card->addPicture("exit_focus.png", {});
   focus(stayButton_);
 }
