@@ -65,6 +65,17 @@ struct Silence : engine::Audio {
   void stopAllEffects() override {}
 };
 
+struct CountingCanvas : engine::Canvas {
+  int inWindow = 0;
+
+  void drawTexture(engine::Texture&, const engine::Transform& placement, engine::Color) override {
+    inWindow += engine::Rect{{}, engine::designSize}.contains(placement({0.5, 0.5}));
+  }
+  void drawTriangles(engine::Texture*, std::span<const engine::Vertex>, engine::Blend) override {}
+  void setClip(const std::optional<engine::Rect>&) override {}
+  void drawMasked(std::span<const Vec2>, const std::function<void()>&) override {}
+};
+
 class StageTest : public testing::Test {
 protected:
   static constexpr WindowSize window{384, 640};
@@ -239,13 +250,21 @@ TEST_F(StageTest, TheExitDialogShowsItsFocusAndQuits) {
   EXPECT_TRUE(stage.isOver());
 }
 
-TEST_F(StageTest, TheGameGoesOnUnderNotices) {
+TEST_F(StageTest, NoticesTakeTurnsWhileTheGameGoesOn) {
+  const auto shownAfter = [&](int seconds) {
+    run(60 * seconds);
+    CountingCanvas canvas;
+    stage.render(canvas);
+    return canvas.inWindow;
+  };
+  const int boardAndText = 2;
   overlays.showNotice("First");
   overlays.showNotice("Second");
-  run(60);
+  EXPECT_EQ(shownAfter(1), boardAndText);
   press(SDLK_ESCAPE);
-  run(1200);
-  EXPECT_EQ(game->steps, 1260);
+  EXPECT_EQ(shownAfter(10), boardAndText);
+  EXPECT_EQ(shownAfter(9), 0);
+  EXPECT_EQ(game->steps, 60 * 20);
   EXPECT_THAT(heard(), ElementsAre("key 6"));
 }
 

@@ -1,14 +1,14 @@
 // Another program, started by a test. It is killed if it outlives the test's interest in it.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 using Words = std::vector<std::string>;
 

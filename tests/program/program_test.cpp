@@ -1,9 +1,9 @@
 // The real program, in a real window on a display of the test's own.
-#include <gmock/gmock.h>
-
 #include <csignal>
 #include <fstream>
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "platform/folders.h"
 #include "platform/save_file.h"
@@ -24,8 +24,8 @@ auto isOneLineAbout(const std::string& subject) {
 class Program : public testing::Test {
 protected:
   Program() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
-                             "CINDRELMO_DEBUG"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "CINDRELMO_DEBUG"})
       unsetenv(name);
     setenv("SDL_AUDIODRIVER", "no such driver", 1);
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
@@ -38,8 +38,9 @@ protected:
 
   void openDisplay() {
     // The server prints the number it has chosen once it is ready.
-    display.emplace(Words{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"},
-                    folder.path() / "display.txt");
+    display.emplace(
+        Words{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"},
+        folder.path() / "display.txt");
     ASSERT_TRUE(eventually([&] { return display->output().ends_with('\n'); }));
     setenv("DISPLAY", (":" + std::to_string(std::stoi(display->output()))).c_str(), 1);
   }
@@ -58,7 +59,8 @@ protected:
 
   /// Waits for the game's window, and gives it the keyboard.
   std::string focusWindow() const {
-    const std::string found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cindrelmo$"});
+    const std::string found =
+        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cindrelmo$"});
     std::string window = found.substr(0, found.find('\n'));
     xdotool({"windowfocus", window});
     return window;
