@@ -8,6 +8,7 @@
 #include "bake/oven.h"
 #include "bake/planners.h"
 #include "bake/source.h"
+#include "harness/temporary_folder.h"
 
 namespace bake {
 namespace {
@@ -46,12 +47,9 @@ struct Png {
 class Baker : public testing::Test {
 protected:
   Baker() {
-    auto pattern = testing::TempDir() + "bake-XXXXXX";
-    root_ = mkdtemp(pattern.data());
     oven_ = {root_ / "out", root_ / "stamps", "first"};
     write("fonts.txt", "");
   }
-  ~Baker() override { remove_all(root_); }
 
   void write(const std::string& name, const std::string& contents) {
     const auto file = root_ / "assets" / name;
@@ -68,7 +66,8 @@ protected:
 
   fs::path baked(const std::string& name) const { return oven_.outputs / name; }
 
-  fs::path root_;
+  harness::TemporaryFolder folder_;
+  fs::path root_ = folder_.path();
   Oven oven_;
 };
 

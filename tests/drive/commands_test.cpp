@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/temporary_folder.h"
+#include "harness/temporary_folder.h"
 #include "support/game_test.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(Driver, PlaysTheGameAndReportsWhatHappenedSinceTheLastState) {
 }
 
 TEST_F(Driver, SavesAScreenshotOfTheSizeAskedFor) {
-  const TemporaryFolder folder;
+  const harness::TemporaryFolder folder;
   const std::string file = folder.path() / "two words.png";
   tell({"start", "shot " + file});
   std::array<char, 24> header{};

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/asset_error.h"
+#include "harness/temporary_folder.h"
 #include "platform/graphics/offscreen_window.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/graphics/sdl_support.h"
@@ -39,9 +40,7 @@ Color& pixelOf(SDL_Surface& surface, int x, int y) {
 /// Runs on each renderer, in a window of half a pixel a design unit.
 class GraphicsTest : public testing::TestWithParam<std::string> {
 protected:
-  static fs::path makeAssets() {
-    std::string name = fs::temp_directory_path() / "cindrelmo-graphics-XXXXXX";
-    fs::path folder = mkdtemp(name.data());
+  static fs::path withFonts(const fs::path& folder) {
     const fs::path fonts = SYSTEM_FONTS;
     fs::copy(fonts / "opentype/league-spartan/LeagueSpartan-Bold.otf", folder / "spartan.TTF");
     fs::copy(fonts / "truetype/comfortaa/Comfortaa-Bold.ttf", folder / "comfortaa.ttf");
@@ -60,7 +59,6 @@ protected:
     flag_ = graphics_.loadPicture("flag.png");
     graphics_.attach(window_.get());
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void writePicture(const std::string& name, Color (*colorAt)(int, int)) {
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32));
@@ -92,7 +90,8 @@ protected:
     return {low, high - low};
   }
 
-  fs::path folder_ = makeAssets();
+  harness::TemporaryFolder temporary_;
+  fs::path folder_ = withFonts(temporary_.path());
   OffscreenWindow window_{384, 512};
   SdlGraphics graphics_{folder_};
   std::unique_ptr<Texture> flag_;

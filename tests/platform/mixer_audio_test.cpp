@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/asset_error.h"
-#include "platform/temporary_folder.h"
+#include "harness/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -60,7 +60,7 @@ protected:
     writeSteadyWav(folder.path() / "hum.wav", 400, 44100 * 10);
   }
 
-  TemporaryFolder folder;
+  harness::TemporaryFolder folder;
 };
 
 TEST_F(MixerAudioTest, EffectsOverlapTheLoopingMusicAndKeepTheirVolume) {

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "harness/temporary_folder.h"
 #include "platform/database.h"
-#include "platform/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ protected:
   }
   Database openRaw() const { return {file, Database::Access::readWrite}; }
 
-  TemporaryFolder root;
+  harness::TemporaryFolder root;
   fs::path folder = root.path() / "not yet" / "100%41 odd?#";
   fs::path file = folder / SaveFile::fileName;
   std::vector<std::string> warnings;

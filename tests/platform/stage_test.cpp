@@ -8,11 +8,11 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "harness/temporary_folder.h"
 #include "platform/desktop_host.h"
 #include "platform/folders.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/save_file.h"
-#include "platform/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -133,7 +133,7 @@ protected:
     mouse(SDL_MOUSEBUTTONUP, x, y);
   }
 
-  TemporaryFolder folder;
+  harness::TemporaryFolder folder;
   SdlGraphics graphics{assetFolder()};
   Silence audio;
   SaveFile save{folder.path(), [](const std::string&) {}};

@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "harness/temporary_folder.h"
 #include "platform/folders.h"
 #include "platform/save_file.h"
-#include "platform/temporary_folder.h"
 #include "program/process.h"
 
 namespace {
@@ -79,7 +79,7 @@ protected:
     return {folder.path() / "cindrelmo", [](const std::string& line) { ADD_FAILURE() << line; }};
   }
 
-  TemporaryFolder folder;
+  harness::TemporaryFolder folder;
   std::optional<Process> display;
 };
 
@@ -96,6 +96,37 @@ TEST_F(Program, ReachesTheHubQuitsByKeyboardAndKeepsTheSave) {
   EXPECT_THAT(xdotool({"getwindowgeometry", focusWindow()}), HasSubstr("200x300"));
   ASSERT_EQ(quitFromTheHub(second), 0) << second.output();
   EXPECT_EQ(openSave().readInt("ScoreCNT"), 777);
+}
+
+TEST_F(Program, RunsFromWhereItIsInstalledAndIsPlayedWithTheMouse) {
+  const fs::path prefix = folder.path() / "prefix";
+  Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix}, folder.path() / "log.txt");
+  ASSERT_EQ(install.wait(), 0) << install.output();
+  for (const char* file :
+       {"applications/cindrelmo.desktop", "icons/hicolor/48x48/apps/cindrelmo.png",
+        "doc/cindrelmo/CREDITS.md", "doc/cindrelmo/licenses/OFL-1.1.txt"}) {
+    EXPECT_TRUE(exists(prefix / "share" / file)) << file;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  setenv("CINDRELMO_DEBUG", "1", 1);
+  Process game = launch({"--size", "384x512"}, prefix / "bin" / "cindrelmo");
+  const std::string window = focusWindow();
+  const auto click = [&](int x, int y) {
+    xdotool({"mousemove", "--window", window, std::to_string(x / 2), std::to_string(512 - y / 2),
+             "click", "1", "sleep", "0.2"});
+  };
+  ASSERT_TRUE(eventually([&] {
+    click(384, 728);  // The first tile of the hub.
+    return game.output().find("Button clicked ENDED") != std::string::npos;
+  }));
+  // Play, OK and a plate: none of them is where the other screens have a button.
+  EXPECT_TRUE(eventually([&] {
+    click(390, 600);
+    click(384, 235);
+    click(384, 700);
+    return openSave().readInt("ScoreCNT") > 150;
+  })) << game.output();
 }
 
 TEST_F(Program, SleepsWhileMinimisedAndStillQuits) {

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/screen.h"
+#include "harness/temporary_folder.h"
 #include "platform/folders.h"
 #include "platform/graphics/offscreen_window.h"
 #include "platform/graphics/sdl_graphics.h"
@@ -24,27 +25,6 @@ namespace {
 /// Text that has moved is sharpened once it has stood still for this many frames.
 constexpr int framesToSettle = 5;
 
-/// The folder that was asked for, or a temporary one that goes with this object.
-class SaveFolder {
-public:
-  explicit SaveFolder(std::string wanted) : path(std::move(wanted)), temporary_(path.empty()) {
-    if (!temporary_) return;
-    path = std::filesystem::temp_directory_path() / "cindrelmo-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make the folder " + path);
-  }
-  SaveFolder(const SaveFolder&) = delete;
-  SaveFolder& operator=(const SaveFolder&) = delete;
-  ~SaveFolder() {
-    std::error_code ignored;
-    if (temporary_) std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path;
-
-private:
-  bool temporary_;
-};
-
 std::string className(const Node& node) {
   const std::unique_ptr<char, void (*)(void*)> name(
       abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
@@ -56,14 +36,18 @@ std::string className(const Node& node) {
 
 /// What outlasts a run of the program.
 struct Harness::Device {
-  explicit Device(const std::string& saveFolder) : folder(saveFolder) { openSave(); }
+  explicit Device(const std::string& saveFolder)
+      : folder(saveFolder.empty() ? temporary.emplace().path().string() : saveFolder) {
+    openSave();
+  }
 
   void openSave() {
     save.reset();
-    save.emplace(folder.path, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
+    save.emplace(folder, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
   }
 
-  SaveFolder folder;
+  std::optional<TemporaryFolder> temporary;
+  std::filesystem::path folder;
   std::optional<platform::SaveFile> save;
   std::optional<platform::OffscreenWindow> window;
   platform::SdlGraphics graphics{platform::assetFolder()};

@@ -1,4 +1,4 @@
-// A fresh folder that a test owns, removed with all it holds when the test ends.
+// A fresh folder, removed with all it holds when its owner goes.
 #pragma once
 
 #include <cstdlib>
@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+namespace harness {
+
 class TemporaryFolder {
 public:
   TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "cindrelmo-test-XXXXXX";
+    std::string name = std::filesystem::temp_directory_path() / "cindrelmo-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
     path_ = name;
   }
@@ -25,3 +27,5 @@ public:
 private:
   std::filesystem::path path_;
 };
+
+}  // namespace harness
