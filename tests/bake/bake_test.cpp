@@ -137,6 +137,24 @@ TEST_F(Baker, CorrectsTheShapeAndStillFillsThePicture) {
   }
 }
 
+TEST_F(Baker, CentredLetteringStaysCentredInEveryShape) {
+  write("a/a.svg", svg("<text x='200' y='70' font-family='League Spartan' font-size='60' "
+                       "text-anchor='middle'>HOHOH</text>",
+                       "0 0 400 100"));
+  for (const std::string shape : {"", "shape = stretched", "shape = tall"}) {
+    write("a/a.recipe", "[a.png]\ndraw = a.svg\n" + shape);
+    bake();
+    const Png picture(baked("a.png"));
+    double ink = 0;
+    double moment = 0;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+      ink += picture.pixels[i][3];
+      moment += picture.pixels[i][3] * static_cast<double>(i % picture.width);
+    }
+    EXPECT_NEAR(moment / ink, picture.width / 2.0, 3) << shape;
+  }
+}
+
 TEST_F(Baker, KeepsTheColourOfFaintAndClearPixels) {
   write("a/a.svg", svg("<rect width='8' height='8' fill='red' opacity='.2'/>"));
   write("a/a.recipe", "[a.png]\ndraw = a.svg");

@@ -1,6 +1,7 @@
 #include "bake/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,33 @@ auto owned(T* pointer, Release release) {
   throw std::runtime_error(error ? error->message : "the drawing does not render");
 }
 
+void draw(RsvgHandle* drawing, cairo_t* pen, double width, double height) {
+  GError* error = nullptr;
+  const RsvgRectangle viewport{0, 0, width, height};
+  if (!rsvg_handle_render_document(drawing, pen, &viewport, &error)) fail(error);
+}
+
+/// The renderer mismeasures text under an uneven scale, which puts centred lettering off centre.
+/// So a picture that changes shape is drawn in its own proportions, and its pixels are squeezed.
+void drawToFill(RsvgHandle* drawing, cairo_t* pen, double width, double height) {
+  RsvgRectangle box{};
+  rsvg_handle_get_intrinsic_dimensions(drawing, nullptr, nullptr, nullptr, nullptr, nullptr, &box);
+  const double scale = std::max(width / box.width, height / box.height);
+  const int evenWidth = static_cast<int>(std::lround(box.width * scale));
+  const int evenHeight = static_cast<int>(std::lround(box.height * scale));
+  constexpr int roundingSlack = 2;
+  if (evenWidth - width <= roundingSlack && evenHeight - height <= roundingSlack)
+    return draw(drawing, pen, width, height);
+
+  const auto even = owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, evenWidth, evenHeight),
+                          cairo_surface_destroy);
+  draw(drawing, owned(cairo_create(even.get()), cairo_destroy).get(), evenWidth, evenHeight);
+  cairo_scale(pen, width / evenWidth, height / evenHeight);
+  cairo_set_source_surface(pen, even.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
+  cairo_paint(pen);
+}
+
 /// Premultiplied ARGB words, row by row.
 std::vector<uint32_t> render(const std::string& svg, int width, int height) {
   GError* error = nullptr;
@@ -34,8 +62,7 @@ std::vector<uint32_t> render(const std::string& svg, int width, int height) {
                                                 CAIRO_FORMAT_ARGB32, width, height, width * 4),
             cairo_surface_destroy);
   const auto pen = owned(cairo_create(surface.get()), cairo_destroy);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  if (!rsvg_handle_render_document(drawing.get(), pen.get(), &viewport, &error)) fail(error);
+  drawToFill(drawing.get(), pen.get(), width, height);
   cairo_surface_flush(surface.get());
   return words;
 }
