@@ -1,0 +1,114 @@
+#include "monkey/monkey.h"
+
+#include <csignal>
+#include <set>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "harness/temporary_folder.h"
+#include "platform/save_file.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr engine::Seconds minute = 60;
+
+const std::set<std::string> everyScreen{
+    // The shell
+    "Splace_Screen", "Main_Screen", "Main_LevelScreen", "SettingScreen_View", "PizzaHit_Loading",
+    // The main game
+    "FitSlice_LevelScreen", "Objective_Screen", "XQ_PlayArea", "Pause_Screen", "XQ_Level_Complate",
+    "Times_Up", "XQ_Level_Screen", "Bonus_Selection", "Bonus_PlayArea",
+    // The duel
+    "MP_Tutorial", "MP_Tutorial2", "ChangeProfileScreen", "MultiPlayArea_Start", "MP_PlayArea",
+    "LevelFail",
+    // The cutter throw
+    "Pizza_Hit_LevelScreen", "Pizza_Hit_PlayArea", "Pizza_Hit_LevelFailed", "Pizza_Hit_ShopScreen",
+    // The slice hit
+    "CrustwedgeHit", "SliceHit_PauseScreen", "SliceHit_LevelOver", "SliceHit_SelectSlice_View",
+    // The slice rush
+    "SliceRush_LevelScreen", "Slice_Rush", "SliceRush_LevelCompletion", "SliceRush_LevelFiled",
+    // The box cutter
+    "Pizza_Cutter_Box", "PizzaCutter_GameOver"};
+
+// A failure names its seed, which `monkey --seed N` replays.
+TEST(Monkey, ReachesEveryScreenAndBreaksNothing) {
+  constexpr std::uint32_t fewestSeeds = 8;
+  constexpr std::uint32_t mostSeeds = 80;
+  std::set<std::string> unseen = everyScreen;
+  for (std::uint32_t seed = 1; seed <= fewestSeeds || (!unseen.empty() && seed <= mostSeeds);
+       ++seed) {
+    std::printf("seed %u\n", seed);
+    std::fflush(stdout);
+    monkey::Monkey monkey(seed);
+    monkey.play(20 * minute);
+    for (const auto& [screen, visits] : monkey.watchdog().visits()) unseen.erase(screen);
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
+}
+
+TEST(Monkey, TheSameSeedAndTouchesGiveTheSameGame) {
+  const auto outcome = [](std::uint32_t seed) {
+    monkey::Monkey monkey(seed);
+    monkey.play(15 * minute);
+    return std::pair(monkey.watchdog().fingerprint(), monkey.game().saveFile().values());
+  };
+  const auto first = outcome(101);
+  const auto second = outcome(102);
+  EXPECT_NE(first.first, second.first);
+  EXPECT_EQ(outcome(101), first);
+  EXPECT_EQ(outcome(102), second);
+}
+
+/// Launches the game and sends slices to the plates for ever, telling the coins after each tap.
+[[noreturn]] void earnCoins(const std::string& saveFolder, volatile int& coins) {
+  harness::Harness game({.saveFolder = saveFolder});
+  for (;;) {
+    game.startAt([] { return app::routes().mainGameMenu(); });
+    game.wait(1);
+    game.tapOn("MS_PlayBtn.png");
+    game.waitFor("Objective_Screen");
+    game.tapOn("XQ_OB_OK.png");
+    game.waitFor("XQ_PlayArea");
+    for (std::size_t turn = 0; game.screen() == "XQ_PlayArea"; ++turn) {
+      game.tap(game.view().pictures("XQ_PA_BasePlate").at(turn % 6).center());
+      game.wait(0.5);
+      coins = app::globals.ScoreCNT;
+    }
+  }
+}
+
+TEST(Kill, DuringTheFirstLaunchOrPlayLosesNothingThatWasSaved) {
+  void* page =
+      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  volatile int& coins = *static_cast<int*>(page);
+  engine::Random random(1);
+  int killsBeforePlay = 0;
+  int killsInPlay = 0;
+  // The delays grow until, however busy the machine is, enough of the kills have landed in play.
+  for (int longestDelay = 2000; killsInPlay < 20; longestDelay += longestDelay / 20) {
+    ASSERT_LT(longestDelay, 10'000'000) << "play never began";
+    const harness::TemporaryFolder folder;
+    coins = 0;
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) earnCoins(folder.path(), coins);
+    usleep(random.integer(0, longestDelay));
+    kill(player, SIGKILL);
+    int status = 0;
+    waitpid(player, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ++(coins == 0 ? killsBeforePlay : killsInPlay);
+
+    const platform::SaveFile opened(folder.path(), [](const auto& line) { ADD_FAILURE() << line; });
+    harness::Harness game({.saveFolder = folder.path()});
+    game.start();
+    ASSERT_GE(app::globals.ScoreCNT, std::max(150, int{coins}));
+    ASSERT_EQ(game.store().readInt("SRLevelHint"), 1);
+  }
+  EXPECT_GT(killsBeforePlay, 0);
+  munmap(page, sizeof(int));
+}
+
+}  // namespace
