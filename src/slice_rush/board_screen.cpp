@@ -1,0 +1,199 @@
+#include "slice_rush/board_screen.h"
+
+#include "app/globals.h"
+#include "app/save_keys.h"
+#include "engine/physics/physics_world.h"
+#include "engine/plist.h"
+#include "slice_rush/completion_screen.h"
+#include "slice_rush/conveyor.h"
+#include "slice_rush/countdown.h"
+#include "slice_rush/failure_screen.h"
+#include "slice_rush/level_list_screen.h"
+#include "slice_rush/order_display.h"
+#include "slice_rush/pizza.h"
+#include "slice_rush/tutorial.h"
+
+namespace slice_rush {
+
+using namespace app;
+using namespace engine;
+
+// --- Building and starting
+
+Slice_Rush::Slice_Rush()
+    : Screen(Gate::dispatcherOnly, tallLayout), hintCount_(keys::SRLevelHint.read()) {
+  SetTargetArray();
+  globals.targetSlice =
+      totalTargetOf(Plist::load("SliceRush_LevelData.plist"), globals.SRSelectedLevel);
+
+  addBackground("SR_BG.png");
+  addPicture("SR_Shadow.png", windowCenter);
+  addControls();
+  orders_ = add<OrderDisplay>(targetCombos_, globals.targetSlice);
+  conveyor_ = add<Conveyor>(shapeCatchSR_);
+  addLabel("Level : " + twoDigits(globals.SRSelectedLevel),
+           {.font = fonts::rounded, .size = 35, .outline = ink}, {383, 1141});
+  pizza_ = add<Pizza>(shapeCatchSR_);
+  add<PhysicsWorld>(Vec2{0, 0}, [this](Body& a, Body& b) { return onContactBegin(a, b); });
+  for (int id = 1; id <= chilliId; ++id) preload({toppingPicture(id)});
+  preload(Pizza::cuttingFrames());
+
+  if (keys::SRInstruction.read()) {
+    LevelStartAnimation();
+  } else {
+    tutorial_ = add<Tutorial>([this] { finishTutorial(); });
+    after(0.5, &Slice_Rush::LevelInstruction);
+    ToppingsComming();
+  }
+}
+
+void Slice_Rush::SetTargetArray() {
+  targetCombos_ = combinationsOf(globals.SRSelectedLevel);
+}
+
+void Slice_Rush::addControls() {
+  leftTouchArea_ = addPicture("SR_RightLeftDummy.png", {127, 512});
+  rightTouchArea_ = addPicture("SR_RightLeftDummy.png", {640, 512});
+  dropTouchArea_ = addPicture("SR_RightLeftDummy.png", {384, 512}, {0.8 * sx, sy});
+  for (Sprite* area : {leftTouchArea_, rightTouchArea_, dropTouchArea_}) area->hide();
+
+  hintButton_ = addPicture("SR_HintBtn.png", {700, 1111});
+  hintLabel_ = hintButton_->addLabel(twoDigits(hintCount_),
+                                     {.font = fonts::rounded, .size = 20, .bold = true}, {69, 20});
+  hintLabel_->setMaxWidth(30);
+  backButton_ = addPicture("SR_LS_BackButton.png", {36, 1126}, plain, 3);
+}
+
+void Slice_Rush::LevelInstruction() {
+  tutorial_->PopupChange();
+}
+
+void Slice_Rush::finishTutorial() {
+  keys::SRInstruction.write(true);
+  conveyor_->releaseTopping();
+}
+
+void Slice_Rush::LevelStartAnimation() {
+  addCountdown(*this, [this] { ToppingsComming(); });
+}
+
+// --- The player
+
+void Slice_Rush::onTouchesBegan(Vec2 touchPoint) {
+  if (backButton_->contains(touchPoint)) {
+    press(*backButton_, {plain, 0.1}, [this] { openLevelList(); });
+  }
+  if (tutorial_) return tutorial_->touchAt(touchPoint);
+
+  if (!pizza_->isBusy()) {
+    if (hintButton_->contains(touchPoint)) return spendChilli();
+    if (leftTouchArea_->contains(touchPoint)) return pizza_->turn(-60);
+    if (rightTouchArea_->contains(touchPoint)) return pizza_->turn(+60);
+  }
+  if (dropTouchArea_->contains(touchPoint)) conveyor_->dropTopping();
+}
+
+void Slice_Rush::onKeyReleased() {
+  openLevelList();
+  KeyBackOff();
+}
+
+void Slice_Rush::openLevelList() {
+  replaceScene(SliceRush_LevelScreen::createScene, noTransition);
+}
+
+void Slice_Rush::spendChilli() {
+  // A chilli takes the place of a topping, so there has to be one.
+  if (hintCount_ == 0 || !conveyor_->hasTopping()) return;
+  press(*hintButton_, {.time = 0.1, .inputOff = false});
+  hintLabel_->setText(twoDigits(--hintCount_));
+  keys::SRLevelHint.write(hintCount_);
+  conveyor_->withdrawTopping();
+  after(0.1, &Slice_Rush::CommingMirch);
+}
+
+// --- The supply
+
+void Slice_Rush::ToppingsComming() {
+  const int id = picker_.DupArrayFind(targetCombos_);
+  if (tutorial_) return conveyor_->sendWaitingTopping(id);
+  conveyor_->sendTopping(id);
+}
+
+void Slice_Rush::CommingMirch() {
+  conveyor_->sendChilli();
+}
+
+// --- Landings
+
+bool Slice_Rush::onContactBegin(Body& a, Body& b) {
+  const bool sliceIsFirst = a.masks.collision == sliceKind;
+  const Body& slice = sliceIsFirst ? a : b;
+  const Body& rider = sliceIsFirst ? b : a;
+  const auto kind = rider.masks.collision;
+  if (slice.masks.collision != sliceKind || (kind != toppingKind && kind != chilliKind)) {
+    return true;
+  }
+
+  Touch_Disable();
+  after(0.3, &Screen::Touch_Enable);
+  if (kind == toppingKind) {
+    landTopping(slice.tag - 1, rider.tag);
+  } else {
+    landChilli(slice.tag - 1);
+  }
+  rider.node()->removeFromParent();
+  after(0.2, &Slice_Rush::ToppingsComming);
+  return true;
+}
+
+void Slice_Rush::landTopping(int slice, int toppingId) {
+  const auto [outcome, slot] = plate_.land(slice, toppingId, targetCombos_);
+  if (outcome == Plate::Landing::noRoom) {
+    after(0.5, &Slice_Rush::CheckLevelFailed);
+  } else {
+    audio().playEffect("SR_PutSound.mp3");
+    pizza_->showTopping(slice, slot, toppingId);
+    if (outcome == Plate::Landing::matched) serve(slice);
+  }
+  after(0.1, &Slice_Rush::PlatFullChecking);
+}
+
+void Slice_Rush::landChilli(int slice) {
+  plate_.clear(slice);
+  pizza_->clearSlice(slice);
+}
+
+void Slice_Rush::serve(int slice) {
+  isWon_ = --globals.targetSlice <= 0;
+  orders_->showSlicesLeft(globals.targetSlice);
+  pizza_->serveSlice(slice);
+  after(1.0, &Slice_Rush::CheckLevelCompleted);
+  after(0.2, &Slice_Rush::SliceAnimation);
+}
+
+void Slice_Rush::SliceAnimation() {
+  audio().playEffect("Level_Up_Snd.mp3");
+  Touch_Disable();
+  after(0.8, &Screen::Touch_Enable);
+  Pizza::addCutSlice(*this);
+}
+
+// --- The end
+
+void Slice_Rush::PlatFullChecking() {
+  if (plate_.isFull()) after(0.5, &Slice_Rush::CheckLevelFailed);
+}
+
+void Slice_Rush::CheckLevelFailed() {
+  // Only the first change of scene in a step counts, and this one must not crowd out a win.
+  if (!isWon_) pushScene(SliceRush_LevelFiled::createScene, noTransition);
+}
+
+void Slice_Rush::CheckLevelCompleted() {
+  if (!isWon_) return;
+  ++globals.SRSelectedLevel;
+  replaceScene(SliceRush_LevelCompletion::createScene);
+}
+
+}  // namespace slice_rush

@@ -1,0 +1,68 @@
+// The slice rush's play screen, for the level in globals.SRSelectedLevel: turn the pizza, drop the
+// toppings, and make the slices that are ordered. It stands still beneath its failure popup.
+#pragma once
+
+#include "app/screen.h"
+#include "engine/physics/shape_file.h"
+#include "slice_rush/plate.h"
+#include "slice_rush/topping_picker.h"
+
+namespace slice_rush {
+
+class Conveyor;
+class OrderDisplay;
+class Pizza;
+class Tutorial;
+
+class Slice_Rush : public app::Screen {
+public:
+  static engine::ScenePtr createScene() { return sceneOf<Slice_Rush>(); }
+  Slice_Rush();
+
+  // The two ends of a level.
+  void CheckLevelFailed();
+  void CheckLevelCompleted();
+
+private:
+  void SetTargetArray();
+  void addControls();
+  void LevelInstruction();
+  void finishTutorial();
+  void LevelStartAnimation();
+
+  void onTouchesBegan(engine::Vec2 touchPoint) override;
+  void onKeyReleased() override;
+  void spendChilli();
+  void openLevelList();
+
+  void ToppingsComming();
+  void CommingMirch();
+
+  bool onContactBegin(engine::Body& a, engine::Body& b);
+  void landTopping(int slice, int toppingId);
+  void landChilli(int slice);
+  void serve(int slice);
+  void SliceAnimation();
+  void PlatFullChecking();
+
+  engine::ShapeFile shapeCatchSR_{"SliceRushData.plist"};
+  Combinations targetCombos_;
+  ToppingPicker picker_{engine::randomInt};
+  Plate plate_;
+  int hintCount_;
+  bool isWon_ = false;
+
+  OrderDisplay* orders_;
+  Conveyor* conveyor_;
+  Pizza* pizza_;
+  engine::NodeRef<Tutorial> tutorial_;
+
+  engine::Sprite* leftTouchArea_;
+  engine::Sprite* rightTouchArea_;
+  engine::Sprite* dropTouchArea_;
+  engine::Sprite* hintButton_;
+  engine::Label* hintLabel_;
+  engine::Sprite* backButton_;
+};
+
+}  // namespace slice_rush

@@ -1,0 +1,20 @@
+#include "slice_rush/topping_picker.h"
+
+namespace slice_rush {
+
+int ToppingPicker::DupArrayFind(const Combinations& targets) {
+  draw(targets, targets.size() == 1 ? 1 : 2);
+  // With three combinations the first draw brings no topping, but it still counts as the last id.
+  if (targets.size() == 3) draw(targets, 3);
+  return nextToppingId_;
+}
+
+void ToppingPicker::draw(const Combinations& targets, int choices) {
+  const Combination& combination = targets.at(choices == 1 ? 0 : dice_(1, choices) - 1);
+  nextToppingId_ = combination.at(dice_(1, 3) - 1);
+  if (nextToppingId_ == blockedToppingId_) DupArrayFind(targets);
+  if (nextToppingId_ == lastToppingId_) blockedToppingId_ = nextToppingId_;
+  lastToppingId_ = nextToppingId_;
+}
+
+}  // namespace slice_rush
