@@ -26,7 +26,8 @@ SliceRush_LevelFiled::SliceRush_LevelFiled() {
   reset_ = addPoppingPicture("SR_LF_Reset.png", lowerButton);
 
   Sprite* track = addPoppingPicture("SR_LF_ProgressBG.png", ringCenter);
-  auto* ring = ProgressTimer::addTo(*track, "SR_LF_Progress.png", ProgressTimer::Shape::radial, 100);
+  auto* ring =
+      ProgressTimer::addTo(*track, "SR_LF_Progress.png", ProgressTimer::Shape::radial, 100);
   addPoppingPicture("SR_LF_Pizza.png", ringCenter);
 
   video_ = add<VideoContinue>([this] { popScene(); });

@@ -1,0 +1,164 @@
+#include "rush_test.h"
+
+namespace slice_rush {
+namespace {
+
+using app::globals;
+using Journey = RushTest;
+
+constexpr auto hub = "Main_LevelScreen";
+constexpr auto list = "SliceRush_LevelScreen";
+constexpr auto board = "Slice_Rush";
+constexpr auto completion = "SliceRush_LevelCompletion";
+constexpr auto failure = "SliceRush_LevelFiled";
+
+TEST_F(Journey, ANewPlayerLearnsWinsAndFindsTheNextLevelOpenAfterARestart) {
+  game.startAt([] { return app::routes().sliceRushList(); });
+  arriveAt(list);
+  EXPECT_THAT(game.view().texts(), testing::ElementsAre("1"));
+  game.tapOn("SR_LS_Lock.png");
+  EXPECT_THAT(game.takeSounds(), testing::IsEmpty());
+  game.tapOn("1");
+  arriveAt(board);
+  player.readTutorial();
+  ASSERT_TRUE(player.playLevel());
+  arriveAt(completion);
+  game.tapOn("SR_Next.png");
+  arriveAt(board);
+  EXPECT_TRUE(shows("Level : 02"));
+  game.tapOn("SR_LS_BackButton.png");
+  arriveAt(list);
+
+  game.startAt([] { return app::routes().sliceRushList(); });
+  arriveAt(list);
+  EXPECT_THAT(game.view().texts(), testing::ElementsAre("1", "2"));
+  game.tapOn("2");
+  arriveAt(board);
+  EXPECT_TRUE(shows("SR_Number_3.png"));
+}
+
+TEST_F(Journey, TheListLiesBetweenTheHubAndTheBoard) {
+  startAtHub();
+  for (const bool byKey : {false, true}) {
+    game.tapOn("MLS_Scroll_Obj_3.png");
+    arriveAt(list);
+    game.wait(0.5);
+    byKey ? game.back() : game.tapOn("SR_LS_BackButton.png");
+    arriveAt(hub);
+  }
+}
+
+TEST_F(Journey, ReplayingAnOldLevelLeavesProgressAlone) {
+  game.store().writeInt("SRSelectedLevel", 40);
+  startLevel(1);
+  ASSERT_TRUE(player.playLevel());
+  arriveAt(completion);
+  game.wait(1.5);
+  game.back();
+  game.tapOn("SR_Replay.png");
+  arriveAt(board);
+  EXPECT_TRUE(shows("Level : 01"));
+  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 40);
+  EXPECT_EQ(globals.SRAdsCNT, 1);
+}
+
+TEST_F(Journey, AfterTheLastLevelNextOpensTheList) {
+  startLevel(100);
+  globals.targetSlice = 1;
+  ASSERT_TRUE(player.playLevel());
+  arriveAt(completion);
+  game.tapOn("SR_Next.png");
+  arriveAt(list);
+  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 101);
+  EXPECT_FALSE(shows("SR_LS_Lock.png"));
+}
+
+TEST_F(Journey, AContinueIsOfferedOnNearMissesButNotOnEveryThirdResult) {
+  const struct {
+    int earlierResults;
+    int slicesLeft;
+    bool offered;
+  } cases[] = {{0, 3, true}, {0, 4, false}, {1, 1, true}, {2, 1, false}, {3, 3, true}};
+  for (const auto& [earlierResults, slicesLeft, offered] : cases) {
+    SCOPED_TRACE(testing::Message() << earlierResults << " results, " << slicesLeft << " left");
+    startLevel(15);
+    globals.SRAdsCNT = earlierResults;
+    globals.targetSlice = slicesLeft;
+    player.loseLevel();
+    arriveAt(failure);
+    EXPECT_EQ(shows("SR_LF_Continue.png"), offered);
+    EXPECT_EQ(shows("SR_LF_Home.png"), !offered);
+  }
+}
+
+TEST_F(Journey, ALostLevelIsContinuedJustAsItStoodAndCanStillBeWon) {
+  startLevel(2);
+  player.loseLevel();
+  arriveAt(failure);
+  const int slicesLeft = globals.targetSlice;
+
+  game.ads().nextOutcome = harness::AdOutcome::dismiss;
+  globals.isVideoFlag = app::videoRewarded;  // Left by some earlier video.
+  game.tapOn("SR_LF_Continue.png");
+  game.wait(1.0);
+  EXPECT_EQ(game.screen(), failure);
+
+  game.ads().nextOutcome = harness::AdOutcome::reward;
+  game.tapOn("SR_LF_Continue.png");
+  ASSERT_TRUE(game.waitFor(board));
+  EXPECT_EQ(game.director().sceneCount(), 1);
+  EXPECT_EQ(globals.targetSlice, slicesLeft);
+  EXPECT_THAT(player.look().slices[0], testing::SizeIs(3));
+  EXPECT_TRUE(player.playLevel());
+}
+
+TEST_F(Journey, ResetLeavesNoBoardBeneath) {
+  startLevel(15);
+  player.loseLevel();
+  arriveAt(failure);
+  EXPECT_EQ(game.director().sceneCount(), 2);
+  game.wait(1.0);
+  game.back();
+  game.tapOn("SR_LF_Reset.png");
+  arriveAt(board);
+  EXPECT_EQ(game.director().sceneCount(), 1);
+  EXPECT_TRUE(shows("Level : 15"));
+  EXPECT_THAT(player.look().slices, testing::Each(testing::IsEmpty()));
+}
+
+TEST_F(Journey, HomeFollowsTheOfferAndLeavesNoBoardBeneath) {
+  startLevel(2);
+  player.loseLevel();
+  game.wait(14.5);
+  EXPECT_FALSE(shows("SR_LF_Home.png"));
+  game.wait(0.6);
+  game.tapOn("SR_LF_Home.png");
+  arriveAt(hub);
+  EXPECT_EQ(game.director().sceneCount(), 1);
+}
+
+/// Ten levels to a case.
+class Campaign : public RushTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Campaign, EveryLevelIsWonWithoutAChilli) {
+  int lastTarget = 1;
+  for (int level = GetParam(); level < GetParam() + 10; ++level) {
+    SCOPED_TRACE(level);
+    bool won = false;
+    for (int attempt = 1; attempt <= 5 && !won; ++attempt) {
+      game.setSeed(100 * attempt + level);
+      startLevel(level, 0);
+      EXPECT_GE(globals.targetSlice, lastTarget);
+      lastTarget = globals.targetSlice;
+      won = player.playLevel();
+    }
+    ASSERT_TRUE(won);
+    EXPECT_EQ(app::keys::SRSelectedLevel.read(), level + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Campaign, testing::Range(1, 101, 10),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace slice_rush

@@ -1,0 +1,107 @@
+#include <deque>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/asset_error.h"
+#include "engine/plist.h"
+#include "engine/random.h"
+#include "slice_rush/plate.h"
+#include "slice_rush/topping_picker.h"
+
+namespace slice_rush {
+namespace {
+
+using Landing = Plate::Landing;
+
+TEST(PlateRules, ASliceMatchesAnyCombinationInAnyOrderButRepeatsCount) {
+  const Combinations targets{{5, 5, 3}, {1, 2, 4}, {7, 8, 8}};
+  const std::pair<Combination, bool> cases[] = {
+      {{3, 5, 5}, true},  {{5, 3, 5}, true},  {{4, 1, 2}, true},  {{8, 7, 8}, true},
+      {{5, 3, 3}, false}, {{5, 5, 5}, false}, {{5, 5, 4}, false}, {{7, 7, 8}, false}};
+  for (const auto& [toppings, matches] : cases) {
+    SCOPED_TRACE(testing::PrintToString(toppings));
+    Plate plate;
+    EXPECT_EQ(plate.land(2, toppings[0], targets).outcome, Landing::placed);
+    EXPECT_EQ(plate.land(2, toppings[1], targets).slot, 1);
+    EXPECT_EQ(plate.land(2, toppings[2], targets).outcome,
+              matches ? Landing::matched : Landing::placed);
+    EXPECT_EQ(plate.land(2, 1, targets).outcome, matches ? Landing::placed : Landing::noRoom);
+  }
+}
+
+TEST(Picking, DrawsInAFixedOrderAndRedrawsWhatCameTwiceRunning) {
+  struct Roll {
+    int sides;
+    int result;
+  };
+  const struct {
+    Combinations targets;
+    std::deque<Roll> rolls;
+    std::vector<int> picks;
+  } cases[] = {
+      // After 3, 3 a third is redrawn; the redrawn 2 is then blocked in its turn.
+      {{{2, 3, 3}}, {{3, 2}, {3, 3}, {3, 2}, {3, 1}, {3, 1}, {3, 2}}, {3, 3, 2, 3}},
+      {{{1, 2, 3}, {4, 5, 6}}, {{2, 2}, {3, 1}, {2, 1}, {3, 3}}, {4, 3}},
+      // The unseen first draw keeps the 9s from counting as a run.
+      {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+       {{2, 1},
+        {3, 1},
+        {3, 3},
+        {3, 3},
+        {2, 2},
+        {3, 1},
+        {3, 3},
+        {3, 3},
+        {2, 1},
+        {3, 2},
+        {3, 3},
+        {3, 3}},
+       {9, 9, 9}},
+  };
+  for (const auto& test : cases) {
+    auto rolls = test.rolls;
+    ToppingPicker picker([&](int low, int high) {
+      const Roll roll = rolls.at(0);
+      rolls.pop_front();
+      EXPECT_EQ(std::pair(low, high), std::pair(1, roll.sides));
+      return roll.result;
+    });
+    for (const int pick : test.picks) EXPECT_EQ(picker.DupArrayFind(test.targets), pick);
+    EXPECT_TRUE(rolls.empty());
+  }
+}
+
+TEST(Picking, BringsEveryToppingThatALevelNeedsAndNoOther) {
+  engine::Random random(1);
+  for (int level = 1; level <= levelCount; ++level) {
+    const Combinations targets = combinationsOf(level);
+    std::set<int> needed;
+    for (const Combination& target : targets) needed.insert(target.begin(), target.end());
+
+    ToppingPicker picker([&](int low, int high) { return random.integer(low, high); });
+    std::set<int> brought;
+    for (int pick = 0; pick < 500; ++pick) brought.insert(picker.DupArrayFind(targets));
+    EXPECT_EQ(brought, needed) << "level " << level;
+  }
+}
+
+TEST(LevelData, AMissingOrMalformedEntryIsABadAsset) {
+  const auto data = engine::Plist::parse(R"(<plist version="1.0"><dict>
+      <key>Level_1</key><dict><key>TotalTarget</key><string>many</string></dict>
+      <key>Level_2</key><dict><key>TotalTarget</key><integer>-1</integer></dict>
+      <key>Level_3</key><dict/>
+      <key>Level_7</key><dict><key>TotalTarget</key><integer>4</integer></dict>
+      </dict></plist>)",
+                                         "levels.plist");
+  EXPECT_EQ(totalTargetOf(data, 7), 4);
+  for (const int level : {1, 2, 3, 4}) {
+    EXPECT_THAT([&] { totalTargetOf(data, level); },
+                testing::ThrowsMessage<engine::AssetError>(
+                    testing::HasSubstr("Level_" + std::to_string(level))));
+  }
+}
+
+}  // namespace
+}  // namespace slice_rush
