@@ -7,6 +7,7 @@
 #include "shell/title_screen.h"
 #include "slice_rush/board_screen.h"
 #include "slice_rush/level_list_screen.h"
+#include "slice_hit/round_screen.h"
 
 namespace screens {
 
@@ -19,6 +20,7 @@ app::Routes allRoutes() {
       .loading = shell::PizzaHit_Loading::createScene,
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
+      .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
   };
 }
 

@@ -1,0 +1,66 @@
+#include "slice_hit/pause_screen.h"
+
+#include "slice_hit/design_chooser.h"
+
+namespace slice_hit {
+
+using namespace app;
+using namespace engine;
+
+namespace {
+
+constexpr auto playText = "SH_XQ_PlayText.png";
+constexpr auto designText = "SH_XQ_CrustwedgesText.png";
+constexpr auto levelText = "SH_XQ_LS_Tesxt.png";
+constexpr auto playIcon = "SH_XQ_PlayBtn.png";
+constexpr auto designIcon = "SH_XQ_CrustwedgeIcon.png";
+constexpr auto levelIcon = "SH_XQ_LevelScreenIcon.png";
+
+constexpr Press quickPress{.time = 0.1, .inputOff = false};
+constexpr Press silentPress{.time = 0.1, .sound = false, .inputOff = false};
+
+}  // namespace
+
+std::vector<std::string> SliceHit_PauseScreen::pictures() {
+  std::vector<std::string> names = framePictures();
+  names.insert(names.end(), {playText, designText, levelText, playIcon, designIcon, levelIcon});
+  return names;
+}
+
+SliceHit_PauseScreen::SliceHit_PauseScreen() {
+  panel().addPicture(playText, {380, 231});
+  panel().addPicture(designText, {592, 223});
+  panel().addPicture(levelText, {176, 223});
+  levelButton_ = addButton(levelIcon, {175, 306}, [this] { LevelAction(); });
+  designButton_ = addButton(designIcon, {595, 310}, [this] { PizzaAction(); });
+  playButton_ = addButton(playIcon, {381, 307}, [this] { PlayAction(); });
+  closeButton_ = addCloseButton([this] { CloseAction(); });
+}
+
+void SliceHit_PauseScreen::PlayAction() {
+  press(*playButton_, quickPress, [this] { slideOut(); });
+}
+
+void SliceHit_PauseScreen::LevelAction() {
+  press(*levelButton_, quickPress, [this] { replaceScene(routes().hub); });
+}
+
+void SliceHit_PauseScreen::PizzaAction() {
+  press(*designButton_, quickPress,
+        [this] { pushScene(SliceHit_SelectSlice_View::createScene, noTransition); });
+}
+
+void SliceHit_PauseScreen::CloseAction() {
+  press(*closeButton_, silentPress, [this] { slideOut(); });
+}
+
+void SliceHit_PauseScreen::onKeyReleased() {
+  slideOut();
+  KeyBackOff();
+}
+
+void SliceHit_PauseScreen::slideOut() {
+  panel().slideOut(1.0, [this] { removeFromParent(); });
+}
+
+}  // namespace slice_hit
