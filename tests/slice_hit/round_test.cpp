@@ -7,7 +7,6 @@
 namespace {
 
 using harness::tall;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -96,17 +95,18 @@ TEST_F(SliceHitRound, ASliceFliesToTheCentreIsCountedAndThenTurnsWithThePlate) {
   EXPECT_EQ(slicesThrown(), 0) << "the touch began while input was off";
 
   tapAtOnce(openTable);
-  steps(18);
+  steps(12);
   EXPECT_EQ(game.view().pictures("SH_Slice").front().image, "SH_SliceBlack.png");
   EXPECT_EQ(shown("SH_SliceWhite"), 3);
-  steps(5);
+  steps(11);
   tapAtOnce(openTable);
   EXPECT_EQ(slicesThrown(), 1) << "still reloading";
-  steps(7);
-  EXPECT_NEAR(game.view().pictures("SH_Pizza_")[0].box.top(), tall({383, 753}).y, 0.01);
+  steps(6);
+  EXPECT_NEAR(game.view().pictures("SH_Pizza_")[0].box.top(),
+              tall({383, engine::lerp(280, 753, 29.0 / 30)}).y, 0.01);
   EXPECT_THAT(game.takeSoundNames(), ElementsAre(tapSound));
 
-  steps(6);
+  game.step();
   EXPECT_THAT(game.takeSoundNames(), ElementsAre("Pizza_Click.mp3"));
   ASSERT_EQ(slicesThrown(), 1);
   const auto hangsAt = [&] {
@@ -137,7 +137,7 @@ TEST_F(SliceHitRound, AWinLeadsToTheNextRoundAndTheBestSurvivesARestart) {
 TEST_F(SliceHitRound, OnceTheLastSliceIsCountedTapsThrowNothing) {
   startRound();
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(player.throwSlice());
-  steps(18);
+  steps(12);
   EXPECT_EQ(app::globals.SliceHitScore, 4);
   for (int i = 0; i < 59; ++i) game.tap(openTable);
   EXPECT_EQ(slicesThrown(), 4);
@@ -148,7 +148,7 @@ TEST_F(SliceHitRound, OnceTheLastSliceIsCountedTapsThrowNothing) {
 TEST_F(SliceHitRound, HittingAStuckSliceStopsThePlateAndEndsTheRun) {
   startRound(1, {.round = 2, .score = 4, .roundOfRun = 2});
   tapAtOnce(openTable);
-  steps(200 + 5);  // One turn of the plate, and the first slice hangs in the way.
+  steps(200);  // One turn of the plate, and the first slice hangs in the way.
   tapAtOnce(openTable);
   ASSERT_TRUE(game.waitUntil([&] { return heard(crashSound); }, 0.6));
   const double stoppedAt = plateRotation();
@@ -171,7 +171,7 @@ TEST_F(SliceHitRound, ALastSliceThatTheHurdleCatchesAfterItsCountStillLoses) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.throwSlice());
     game.wait(1.0);
     game.takeSounds();
-    throwAtHurdle(44);
+    throwAtHurdle(26);
     ASSERT_TRUE(game.waitUntil([&] { return heard(crashSound); }, 0.6));
     game.wait(1.4);
     if (app::globals.SliceHitScore == 4) hurdleHidden.insert(shown("SH_Hardles_") == 0);
@@ -179,7 +179,7 @@ TEST_F(SliceHitRound, ALastSliceThatTheHurdleCatchesAfterItsCountStillLoses) {
     EXPECT_EQ(game.screen(), levelOverScreen);
     EXPECT_EQ(app::globals.SliceHitSelectedLevel, 4);
   }
-  EXPECT_THAT(hurdleHidden, Contains(true));
+  EXPECT_THAT(hurdleHidden, ElementsAre(false, true));
 }
 
 TEST_F(SliceHitRound, ThrowsHaveNoLimit) {

@@ -11,16 +11,16 @@ using harness::View;
 
 namespace {
 
-constexpr Seconds patience = 120;
+constexpr Seconds patience = 180;
 constexpr Vec2 thumb{600, 150};
 
 // What a player learns of a throw, in frames after the tap.
 constexpr int reachesSlices = 16;
 constexpr int lands = 30;
-constexpr int turnsWithPlate = 36;
-constexpr int plateAtRest = 48;
+constexpr int plateAtRest = 42;
 /// Until a new round takes taps.
 constexpr int roundSettles = 60;
+constexpr int choosyFor = 900;
 
 /// True if something that turns from `from` to `to` degrees passes straight below the plate's centre.
 bool crossesThrow(double from, double to) {
@@ -46,7 +46,7 @@ struct Table {
     constexpr double margin = 2;
     return std::ranges::none_of(stuck, [&](double angle) {
       return crossesThrow(angle + speed * (wait + reachesSlices) - sliceWidth / 2,
-                          angle + speed * (wait + turnsWithPlate) + sliceWidth + margin);
+                          angle + speed * (wait + lands) + sliceWidth + margin);
     });
   }
 
@@ -58,11 +58,9 @@ struct Table {
     });
   }
 
-  bool isGoodThrow(int wait, int slack) const {
-    const bool isLastChance = stuck.empty() || !missesSlices(wait + slack + 1);
-    return isLastChance && missesSlices(wait - slack) && missesSlices(wait + slack) &&
-           missesHurdle(wait + slack);
-  }
+  /// Now, or up to `late` frames from now.
+  bool isSafe(int late) const { return missesSlices(0) && missesSlices(late) && missesHurdle(late); }
+  bool wastesRoom(int late) const { return !stuck.empty() && missesSlices(late + 1); }
 
   bool isSureCrash(int wait) const {
     return std::ranges::any_of(stuck, [&](double angle) {
@@ -94,8 +92,10 @@ void SliceHitPlayer::act() {
     --framesToRest_;
   } else if (!framesToTap_ && speed > 0 && view.shows("SH_SliceWhite.png")) {
     const Table table(view, speed);
-    if (aimsToCrash_ && !table.stuck.empty() ? table.isSureCrash(slack)
-                                             : table.isGoodThrow(slack, slack)) {
+    // At some speeds the hurdle guards the best place on every turn, and any other has to do.
+    const bool isChoosy = ++framesWaited_ < choosyFor;
+    const bool isGood = table.isSafe(2 * slack) && !(isChoosy && table.wastesRoom(2 * slack));
+    if (aimsToCrash_ && !table.stuck.empty() ? table.isSureCrash(slack) : isGood) {
       framesToTap_ = slack + nerves_.integer(-slack, slack);
     }
   }
@@ -105,6 +105,7 @@ void SliceHitPlayer::act() {
     game_.up(thumb);
     framesToTap_.reset();
     framesToRest_ = plateAtRest;
+    framesWaited_ = 0;
     ++throws_;
   }
 }

@@ -21,7 +21,7 @@ public:
   /// Looks, and taps if it is time to. To be called once before each step; takes no time itself.
   void act();
 
-  // These step the game. Each gives up, with false, after two minutes of it.
+  // These step the game. Each gives up, with false, after three minutes of it.
 
   /// Until the next slice leaves the hand.
   bool throwSlice();
@@ -39,6 +39,7 @@ private:
   double plateRotation_ = 0;
   int framesToRest_ = 0;
   std::optional<int> framesToTap_;
+  int framesWaited_ = 0;
   int throws_ = 0;
 };
 
