@@ -1,5 +1,6 @@
 // One round: each tap throws a slice at the turning plate, until enough have stuck or one touches
-// another slice or the hurdle. A won round gives way to the next, a lost one to the level-over screen.
+// another slice or the hurdle. A won round gives way to the next, a lost one to the level-over
+// screen.
 #pragma once
 
 #include "app/screen.h"

@@ -62,7 +62,7 @@ TEST_F(SliceHitPause, TheRoundGoesOnBeneathItToItsEnd) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(player.throwSlice());
   steps(24);
   game.tapOn("SH_Pause.png");
-  game.wait(0.8);
+  game.wait(0.7);
   EXPECT_TRUE(game.view().shows(popupFrame));
   ASSERT_TRUE(game.waitFor(roundScreen));
   EXPECT_TRUE(game.view().shows("Round - 2"));

@@ -186,8 +186,8 @@ TEST_F(SliceHitRound, ThrowsHaveNoLimit) {
   startRound();
   // Input comes back after a crash, and every further crash puts off the end.
   for (int i = 0; i < 110; ++i) {
+    ASSERT_TRUE(game.waitFor(roundScreen, 0.4)) << i;
     tapAtOnce(openTable);
-    steps(24);
   }
   EXPECT_TRUE(game.waitFor(levelOverScreen));
 }

@@ -22,7 +22,8 @@ constexpr int plateAtRest = 42;
 constexpr int roundSettles = 60;
 constexpr int choosyFor = 900;
 
-/// True if something that turns from `from` to `to` degrees passes straight below the plate's centre.
+/// True if something that turns from `from` to `to` degrees passes straight below the plate's
+/// centre.
 bool crossesThrow(double from, double to) {
   return std::floor(from / 360) != std::floor(to / 360);
 }
@@ -59,7 +60,9 @@ struct Table {
   }
 
   /// Now, or up to `late` frames from now.
-  bool isSafe(int late) const { return missesSlices(0) && missesSlices(late) && missesHurdle(late); }
+  bool isSafe(int late) const {
+    return missesSlices(0) && missesSlices(late) && missesHurdle(late);
+  }
   bool wastesRoom(int late) const { return !stuck.empty() && missesSlices(late + 1); }
 
   bool isSureCrash(int wait) const {
@@ -87,11 +90,13 @@ void SliceHitPlayer::act() {
   }
   if (plates.empty()) return;
 
-  const double speed = plates[0].rotation - std::exchange(plateRotation_, plates[0].rotation);
+  const double turn = plates[0].rotation - std::exchange(plateRotation_, plates[0].rotation);
+  // The frame in which the plate wraps to 0 says nothing of its speed.
+  if (turn >= 0) plateSpeed_ = turn;
   if (framesToRest_ > 0) {
     --framesToRest_;
-  } else if (!framesToTap_ && speed > 0 && view.shows("SH_SliceWhite.png")) {
-    const Table table(view, speed);
+  } else if (!framesToTap_ && plateSpeed_ > 0 && view.shows("SH_SliceWhite.png")) {
+    const Table table(view, plateSpeed_);
     // At some speeds the hurdle guards the best place on every turn, and any other has to do.
     const bool isChoosy = ++framesWaited_ < choosyFor;
     const bool isGood = table.isSafe(2 * slack) && !(isChoosy && table.wastesRoom(2 * slack));
@@ -110,33 +115,31 @@ void SliceHitPlayer::act() {
   }
 }
 
-bool SliceHitPlayer::throwSlice() {
-  const int before = throws_;
-  // Time may have passed unwatched, and it takes two looks to tell the plate's speed.
-  framesToRest_ = std::max(framesToRest_, 1);
+bool SliceHitPlayer::playUntil(const std::function<bool()>& isDone) {
+  // Time may have passed unwatched, and it takes a few looks to tell the plate's speed.
+  framesToRest_ = std::max(framesToRest_, 2);
   return game_.waitUntil(
       [&] {
         act();
-        return throws_ > before;
+        return isDone();
       },
       patience);
 }
 
+bool SliceHitPlayer::throwSlice() {
+  const int before = throws_;
+  return playUntil([&] { return throws_ > before; });
+}
+
 bool SliceHitPlayer::winRound() {
-  const std::vector<std::string> label = game_.view().texts();
-  framesToRest_ = std::max(framesToRest_, 1);
-  const bool ended = game_.waitUntil(
-      [&] {
-        act();
-        return roundSeen_ != label.front();
-      },
-      patience);
-  return ended && !roundSeen_.empty() && game_.waitFor("CrustwedgeHit");
+  const std::string label = game_.view().texts().at(0);
+  return playUntil([&] { return roundSeen_ != label; }) && !roundSeen_.empty() &&
+         game_.waitFor("CrustwedgeHit");
 }
 
 bool SliceHitPlayer::loseRound() {
   aimsToCrash_ = true;
-  winRound();
+  playUntil([&] { return roundSeen_.empty(); });
   aimsToCrash_ = false;
   return game_.waitFor("SliceHit_LevelOver");
 }

@@ -31,12 +31,15 @@ public:
   bool loseRound();
 
 private:
+  bool playUntil(const std::function<bool()>& isDone);
+
   harness::Harness& game_;
   engine::Random nerves_;
   bool aimsToCrash_ = false;
 
   std::string roundSeen_;
   double plateRotation_ = 0;
+  double plateSpeed_ = 0;
   int framesToRest_ = 0;
   std::optional<int> framesToTap_;
   int framesWaited_ = 0;
