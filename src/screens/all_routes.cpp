@@ -5,9 +5,9 @@
 #include "shell/settings_screen.h"
 #include "shell/splash_screen.h"
 #include "shell/title_screen.h"
+#include "slice_hit/round_screen.h"
 #include "slice_rush/board_screen.h"
 #include "slice_rush/level_list_screen.h"
-#include "slice_hit/round_screen.h"
 
 namespace screens {
 
@@ -18,9 +18,9 @@ app::Routes allRoutes() {
       .hub = shell::Main_LevelScreen::createScene,
       .settings = shell::SettingScreen_View::createScene,
       .loading = shell::PizzaHit_Loading::createScene,
+      .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
-      .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
   };
 }
 

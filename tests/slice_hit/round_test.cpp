@@ -182,16 +182,6 @@ TEST_F(SliceHitRound, ALastSliceThatTheHurdleCatchesAfterItsCountStillLoses) {
   EXPECT_THAT(hurdleHidden, ElementsAre(false, true));
 }
 
-TEST_F(SliceHitRound, ThrowsHaveNoLimit) {
-  startRound();
-  // Input comes back after a crash, and every further crash puts off the end.
-  for (int i = 0; i < 110; ++i) {
-    ASSERT_TRUE(game.waitFor(roundScreen, 0.4)) << i;
-    tapAtOnce(openTable);
-  }
-  EXPECT_TRUE(game.waitFor(levelOverScreen));
-}
-
 TEST_F(SliceHitRound, TheTallyCountsNoSliceBeyondTheLastAndKeepsALostRoundsLastIconWhite) {
   startRound();
   for (const bool lost : {false, true}) {

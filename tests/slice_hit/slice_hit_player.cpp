@@ -97,8 +97,8 @@ void SliceHitPlayer::act() {
     --framesToRest_;
   } else if (!framesToTap_ && plateSpeed_ > 0 && view.shows("SH_SliceWhite.png")) {
     const Table table(view, plateSpeed_);
-    // At some speeds the hurdle guards the best place on every turn, and any other has to do.
-    const bool isChoosy = ++framesWaited_ < choosyFor;
+    // The hurdle may guard the best place turn after turn. A slow plate has room for another.
+    const bool isChoosy = ++framesWaited_ < choosyFor || plateSpeed_ > 3;
     const bool isGood = table.isSafe(2 * slack) && !(isChoosy && table.wastesRoom(2 * slack));
     if (aimsToCrash_ && !table.stuck.empty() ? table.isSureCrash(slack) : isGood) {
       framesToTap_ = slack + nerves_.integer(-slack, slack);
