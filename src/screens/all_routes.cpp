@@ -1,5 +1,7 @@
 #include "screens/all_routes.h"
 
+#include "cutter_throw/level_screen.h"
+#include "cutter_throw/play_area.h"
 #include "shell/hub_screen.h"
 #include "shell/loading_screen.h"
 #include "shell/settings_screen.h"
@@ -21,6 +23,8 @@ app::Routes allRoutes() {
       .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
+      .cutterThrowGrid = cutter_throw::Pizza_Hit_LevelScreen::createScene,
+      .cutterThrowLevel = cutter_throw::Pizza_Hit_PlayArea::createScene,
   };
 }
 
