@@ -15,8 +15,8 @@ using namespace engine;
 using app::plain;
 
 void Cutters::addLauncher(Node& screen, int design, const ShapeFile& shapes) {
-  launcher_ =
-      screen.addPicture(fmt::format("Pizza_Hit_Cutter_{}.png", design), {384, 170}, plain * 0.9, 10);
+  launcher_ = screen.addPicture(fmt::format("Pizza_Hit_Cutter_{}.png", design), {384, 170},
+                                plain * 0.9, 10);
   Body& body = shapes.attach("Pizza_Hit_Cutter_1.png", *launcher_);
   body.affectedByGravity = false;
   body.masks = cutterMasks;

@@ -28,7 +28,8 @@ bool Targets::areAllBroken() const {
 
 void Targets::addBombs(Node& screen, const LevelLayout& layout) {
   for (const BombPlace& place : layout.bombs) {
-    Sprite* bomb = screen.addPicture("Pizza_Hit_Bomb.png", place.position, app::plain * place.scale);
+    Sprite* bomb =
+        screen.addPicture("Pizza_Hit_Bomb.png", place.position, app::plain * place.scale);
     setFloatingCircle(*bomb, 40, bombMasks);
     bombs_.push_back(bomb);
   }

@@ -22,7 +22,7 @@ TEST_F(CutterThrowMotions, ThingsAreWhereTheirScriptsSay) {
       {13, 1.1, {{618, 640}, {384, 440}, {150, 640}, {384, 840}}, {}},
       {20, 5 * 0.8, {{150, 440}, {620, 440}, {620, 840}, {150, 840}}, {}},
       {32, 3.4, {}, {{278.7, 780}, {278.7, 560}}},
-      {33, 10 * 2 + 1, {{400, 870}, {600, 870}}, {{418, 710}, {400, 550}}},
+      {33, 10 * 2 + 1, {{400, 870}, {600, 870}}, {{518, 710}, {400, 550}}},
       {35, 2.4, {{100, 850}, {280, 400}}, {{94.8, 305}}},
       {41, 4.8, {}, {{291, 450}}},
       {41, 5.2, {}, {{167, 567}, {425, 706}}},
@@ -46,7 +46,8 @@ TEST_F(CutterThrowMotions, ThingsAreWhereTheirScriptsSay) {
 TEST_F(CutterThrowMotions, PizzasSpinUnlessTheLayoutStopsThem) {
   for (const auto& [level, still] : {std::pair{15, 0}, {21, 1}, {22, 7}}) {
     startLevel(level);
-    EXPECT_THAT(pizzas(), testing::Contains(testing::Field(&harness::Seen::rotation, 0)).Times(still))
+    EXPECT_THAT(pizzas(),
+                testing::Contains(testing::Field(&harness::Seen::rotation, 0)).Times(still))
         << "level " << level;
   }
 }

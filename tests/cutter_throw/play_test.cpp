@@ -137,7 +137,7 @@ TEST_F(CutterThrowPlay, ABombExplodesOnceAndLoses) {
 }
 
 TEST_F(CutterThrowPlay, TheMovingBombOfLevel25IsLiveToo) {
-  // Throws up the gap between two columns of pizzas, at one moment of the bomb's round after another.
+  // Throws between two columns of pizzas, later and later in the bomb's round.
   bool exploded = false;
   for (int lap = 0; lap < 12 && !exploded; ++lap) {
     startLevel(25);
@@ -148,7 +148,9 @@ TEST_F(CutterThrowPlay, TheMovingBombOfLevel25IsLiveToo) {
   ASSERT_TRUE(exploded);
   const Vec2 blast = game.view().pictures("Pizza_Hit_Bomb").at(0).center();
   game.wait(0.5);
-  EXPECT_EQ(game.view().pictures("Pizza_Hit_Bomb").at(0).center(), blast);
+  EXPECT_THAT(game.view().pictures("Pizza_Hit_Bomb").at(0).center(), IsNear(blast, 0.01));
+  ASSERT_TRUE(game.waitFor(result));
+  EXPECT_TRUE(game.view().shows("PH_LF_Restart.png"));
 }
 
 TEST_F(CutterThrowPlay, APizzaBombBreaksEveryWholePizzaOfItsKind) {

@@ -91,6 +91,7 @@ TEST_F(CutterThrowScreens, TheChooserLeavesOnceAndTheResultsBackKeyWorksAfterIt)
 
 TEST_F(CutterThrowScreens, TheGridLeadsSilentlyBackToTheHub) {
   openGrid();
+  game.takeSounds();
   press("XQ_PA_Back.png", "Main_LevelScreen");
   EXPECT_THAT(game.takeSoundNames(), IsEmpty());
 
