@@ -20,7 +20,7 @@ std::vector<Leg> through(const std::vector<Vec2>& points, Seconds legTime) {
 std::vector<Script> carousel(std::vector<Vec2> corners, Seconds legTime) {
   std::vector<Script> scripts(corners.size());
   for (Script& script : scripts) {
-    std::ranges::rotate(corners, corners.begin() + 1);
+    std::rotate(corners.begin(), corners.begin() + 1, corners.end());
     script.loop = through(corners, legTime);
   }
   return scripts;
