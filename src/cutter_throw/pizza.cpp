@@ -33,7 +33,7 @@ std::string pictureOf(int kind) {
 }
 
 std::string pieceName(int kind, int piece) {
-  return fmt::format("Pizza_Hit_Broken_Pizza_{}_{}", kind, piece);
+  return fmt::format("Pizza_Hit_Broken_Pizza_{}_{}.png", kind, piece);
 }
 
 bool breaksInHalves(int kind) {
@@ -78,7 +78,7 @@ void Pizza::halt() {
 std::vector<std::string> Pizza::piecePictures() const {
   std::vector<std::string> names;
   for (int piece = 1; piece <= (breaksInHalves(kind_) ? 2 : 6); ++piece) {
-    names.push_back(pieceName(kind_, piece) + ".png");
+    names.push_back(pieceName(kind_, piece));
   }
   return names;
 }

@@ -20,11 +20,11 @@ app::Routes allRoutes() {
       .hub = shell::Main_LevelScreen::createScene,
       .settings = shell::SettingScreen_View::createScene,
       .loading = shell::PizzaHit_Loading::createScene,
+      .cutterThrowGrid = cutter_throw::Pizza_Hit_LevelScreen::createScene,
+      .cutterThrowLevel = cutter_throw::Pizza_Hit_PlayArea::createScene,
       .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
-      .cutterThrowGrid = cutter_throw::Pizza_Hit_LevelScreen::createScene,
-      .cutterThrowLevel = cutter_throw::Pizza_Hit_PlayArea::createScene,
   };
 }
 
