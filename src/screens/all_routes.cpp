@@ -2,6 +2,7 @@
 
 #include "cutter_throw/level_screen.h"
 #include "cutter_throw/play_area.h"
+#include "box_cutter/pizza_cutter_box.h"
 #include "shell/hub_screen.h"
 #include "shell/loading_screen.h"
 #include "shell/settings_screen.h"
@@ -25,6 +26,7 @@ app::Routes allRoutes() {
       .sliceHitRound = slice_hit::CrustwedgeHit::createScene,
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
+      .boxCutterGame = box_cutter::Pizza_Cutter_Box::createScene,
   };
 }
 

@@ -1,0 +1,63 @@
+// The pizzas and pieces in play, and the floor that they must not reach. Owned by the play screen,
+// whose children they are.
+#pragma once
+
+#include <array>
+
+#include "box_cutter/kind.h"
+#include "engine/physics/shape_file.h"
+#include "engine/sprite.h"
+
+namespace box_cutter {
+
+class Pieces {
+public:
+  Pieces(engine::Node& screen, int pizzaStyle);
+
+  /// Those that play will ask for.
+  std::vector<std::string> pictureNames() const;
+
+  /// From behind the table at `startY`, up to `topY`, from where it falls.
+  void throwPizza(double startY, double topY);
+  /// Two of a kind, side by side; the first starts at `rotation`.
+  std::array<engine::Node*, 2> addPair(Kind kind, engine::Vec2 point, int rotation);
+
+  /// Removes the oldest piece of this kind that touches the floor, if there is one.
+  bool takeOneFromFloor(Kind kind);
+  /// Whatever has fallen right through the floor, pizza or not.
+  void removeFallen();
+
+  /// Marks the cut pieces as belonging to a round that is over.
+  void markLeftovers();
+  void discardLeftovers();
+  void discardCutPieces();
+  /// The cut pieces slide together, to go into a box.
+  void gatherCutPieces(engine::Vec2 point);
+  void removeWholePizzas();
+
+private:
+  struct Piece : engine::Sprite {
+    using Sprite::Sprite;
+    /// A pizza starts at the floor, so it is safe from it at first.
+    bool canLand = true;
+    bool isLeftover = false;
+  };
+  using List = std::vector<engine::NodeRef<Piece>>;
+
+  Piece& add(Kind kind, engine::Vec2 point);
+  List& listOf(Kind kind);
+  std::vector<Piece*> cutPieces();
+  /// It can no longer be cut or dropped, and is removed after `exit`.
+  static void retire(Piece& piece, engine::ActionPtr exit);
+
+  engine::Node& screen_;
+  int pizzaStyle_;
+  engine::ShapeFile shapeCatchPC_{"PC_List.plist"};
+  engine::Sprite* floorSensor_;
+  List wholePizzas_;
+  List halfPizzas_;
+  List smallPizzas_;
+  List extraSmallPizzas_;
+};
+
+}  // namespace box_cutter

@@ -1,0 +1,170 @@
+#include "box_cutter/power_ups.h"
+
+#include <fmt/core.h>
+
+#include "app/layout.h"
+#include "box_cutter/kind.h"
+#include "engine/actions.h"
+#include "engine/context.h"
+#include "engine/progress_timer.h"
+
+namespace box_cutter {
+
+using namespace app;
+using namespace engine;
+
+namespace {
+
+constexpr int periodSeconds = 15;
+constexpr auto bombPicture = "Pizza_Hit_Bomb.png";
+
+std::vector<std::string> explosionFrames() {
+  return numbered("Pizza_Hit_Bomb_{}.png", 1, 9);
+}
+
+/// It waits behind the table, out of the blade's reach, until it is tossed.
+Sprite& addItem(Node& screen, const std::string& picture, double scale, Kind kind, double radius) {
+  const double x = randomInt(0, 768);
+  Sprite& item = *screen.addPicture(picture, {x, 0}, plain * scale, 2);
+  setKind(item.setBody(Body::circle(radius)), kind);
+  item.hide();
+  return item;
+}
+
+void toss(Node& item, Seconds wait, int leftmost, double top) {
+  const double x = randomInt(leftmost, 550);
+  item.run(sequence(delay(wait), engine::show(), jumpTo(1.0, {x, top}, 350)));
+}
+
+/// Holds what was cut where it is, for its last step.
+Node* caught(Node& item) {
+  item.stopAllActions();
+  item.body()->velocity = {};
+  setKind(*item.body(), Kind::spent);
+  return &item;
+}
+
+}  // namespace
+
+PowerUps::PowerUps(Node& screen, Lives& lives, Warning& warning)
+    : screen_(screen), lives_(lives), warning_(warning) {}
+
+std::vector<std::string> PowerUps::pictureNames() {
+  std::vector<std::string> names = explosionFrames();
+  names.insert(names.end(), {bombPicture, "PC_Bomb_Reach.png", "PC_Timmer_Clock.png",
+                             "PC_2X_Img_1.png", "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png",
+                             "PC_2X_Slice_1_2.png", "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png",
+                             "PC_Progress_BG.png", "PC_Progress.png", "PC_Clock_Sign.png",
+                             "PC_2X_Sign.png"});
+  return names;
+}
+
+void PowerUps::maybeThrowOne() {
+  const int draw = randomInt(1, 20);
+  if (powerUpRunning_) return;
+  if (draw <= 9) BombCome();
+  if (draw == 10) TimerCome();
+  if (draw == 15) TwoXCome();
+}
+
+void PowerUps::BombCome() {
+  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, 60);
+  // The body is far wider than the ball, so a ring shows how near the blade may come.
+  bomb.addPicture("PC_Bomb_Reach.png", bomb.center(), plain, -1);
+  toss(bomb, randomReal(1, 2), 200, 1000);
+}
+
+void PowerUps::TimerCome() {
+  toss(addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, 60), 0.5, 300, 921);
+}
+
+void PowerUps::TwoXCome() {
+  const int twoXStyle = randomInt(1, 2);
+  Sprite& item = addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, 70);
+  item.body()->tag = twoXStyle;
+  toss(item, 0.5, 300, 921);
+}
+
+void PowerUps::cutBomb(Node& bomb) {
+  bombSlot_ = caught(bomb);
+  after(0, &PowerUps::BombAnimation);
+}
+
+void PowerUps::cutClock(Node& clock) {
+  audio().playEffect("Put Sound (2).mp3");
+  clockSlot_ = caught(clock);
+  after(0, &PowerUps::TouchTimer);
+}
+
+void PowerUps::cutTwoX(Node& item) {
+  audio().playEffect("Put Sound (2).mp3");
+  twoXSlot_ = caught(item);
+  after(0, &PowerUps::TouchTwoX);
+}
+
+void PowerUps::BombAnimation() {
+  if (!bombSlot_) return;
+  const Vec2 point = bombSlot_->position();
+  bombSlot_->removeFromParent();
+  host().vibrate(0.1);
+  screen_.addPicture(bombPicture, point, plain * 0.7)
+      ->run(sequence(animate(explosionFrames(), 0.1), call([this] { lives_.loseOne(); }),
+                     removeSelf()));
+  screen_.run(sequence(delay(0.2), call([] {
+                         audio().stopAllEffects();
+                         audio().playEffect("bomb (6).mp3");
+                       })));
+}
+
+void PowerUps::TouchTimer() {
+  if (!clockSlot_) return;
+  clockSlot_->removeFromParent();
+  startPeriod("PC_Clock_Sign.png").run(progressFromTo(powerUpSeconds_, 100, 0));
+  every(1.0, &PowerUps::ScheduleTimer);
+}
+
+void PowerUps::ScheduleTimer() {
+  if (--powerUpSeconds_ <= 3) warning_.flash(1, 0.5);
+  if (powerUpSeconds_ <= 0) endPeriod();
+}
+
+void PowerUps::TouchTwoX() {
+  if (!twoXSlot_) return;
+  for (const int side : {1, 2}) {
+    const std::string picture = fmt::format("PC_2X_Slice_{}_{}.png", twoXSlot_->body()->tag, side);
+    Sprite* slice = screen_.addPicture(picture, twoXSlot_->position(), plain * 0.7);
+    Body& body = slice->setBody(Body::circle(40));
+    setKind(body, Kind::spent);
+    body.angularVelocity = 3;
+  }
+  twoXSlot_->removeFromParent();
+
+  Node& powerUpBar = startPeriod("PC_2X_Sign.png");
+  powerUpBar.run(
+      sequence(progressFromTo(powerUpSeconds_, 100, 0), call([this] { ScheduleTwoX(); })));
+  twoXActive_ = true;
+}
+
+void PowerUps::ScheduleTwoX() {
+  endPeriod();
+}
+
+Node& PowerUps::startPeriod(const std::string& sign) {
+  endPeriod();
+  powerUpRunning_ = true;
+  powerUpSeconds_ = periodSeconds;
+  Sprite& back = *screen_.addPicture("PC_Progress_BG.png", {66, 865});
+  powerUpBarBack_ = &back;
+  Node* bar = ProgressTimer::addTo(back, "PC_Progress.png", ProgressTimer::Shape::radial, 100);
+  back.addPicture(sign, back.center());
+  return *bar;
+}
+
+void PowerUps::endPeriod() {
+  powerUpRunning_ = false;
+  twoXActive_ = false;
+  cancel(&PowerUps::ScheduleTimer);
+  if (powerUpBarBack_) powerUpBarBack_->removeFromParent();
+}
+
+}  // namespace box_cutter
