@@ -115,6 +115,11 @@ void BodyProxy::scaleShapes(Vec2 scale) {
 }
 
 void BodyProxy::beforeStep() {
+  // Chipmunk then spares itself the pairs of a group, whose matching edges can make it complain.
+  const auto group = static_cast<cpGroup>(body_->group);
+  for (cpShape* shape : shapes_) {
+    cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
+  }
   if (!body_->dynamic) return;
   velocityGiven_ = body_->velocity;
   angularVelocityGiven_ = body_->angularVelocity;
