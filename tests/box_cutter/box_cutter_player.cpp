@@ -39,22 +39,18 @@ Vec2 towards(double degrees) {
   return Vec2{0, 1}.rotated(degrees);
 }
 
-/// True if the swipe meets something wanted well before it comes near anything else, and then stays
-/// clear of whatever it could still cut once the blade is back.
-bool isClean(Vec2 from, Vec2 to, const std::set<Flying::Shape>& wanted,
-             const std::vector<Flying>& things) {
+/// True if the swipe meets the chosen thing, and stays clear of all else that it could cut.
+bool isClean(Vec2 from, Vec2 to, const Flying& choice, const std::vector<Flying>& things) {
   const Seconds duration = (to - from).length() / swipeSpeed;
   std::optional<Seconds> cutAt;
   for (int n = 0; n <= 20; ++n) {
     const Seconds time = duration * n / 20;
-    if (cutAt && time < *cutAt + 0.05) continue;
+    if (cutAt && time < *cutAt + 0.06) continue;  // The blade is away after a cut.
     const Vec2 point = lerp(from, to, n / 20.0);
     for (const Flying& thing : things) {
-      const Flying then = thing.after(time);
-      if (wanted.contains(thing.shape)) {
-        if (!cutAt && then.covers(point, -5)) cutAt = time;
-      } else if (thing.shape != Flying::eighth &&
-                 then.covers(point, thing.shape == Flying::bomb ? 50 : 22)) {
+      if (&thing == &choice) {
+        if (!cutAt && thing.after(time).covers(point, -5)) cutAt = time;
+      } else if (thing.shape != Flying::eighth && thing.after(time).covers(point, 24)) {
         return false;
       }
     }
@@ -156,22 +152,26 @@ bool Player::cut(Flying::Shape shape) {
 }
 
 bool Player::cutOneOf(const std::set<Flying::Shape>& wanted, const std::vector<Flying>& things) {
-  std::vector<Flying> choices;
+  std::vector<const Flying*> choices;
   for (const Flying& thing : things) {
     // Nobody aims at a thing that is still shooting upwards.
-    if (wanted.contains(thing.shape) && thing.velocity.y < 100) choices.push_back(thing.after(0.1));
+    if (wanted.contains(thing.shape) && thing.velocity.y < 100) choices.push_back(&thing);
   }
-  std::ranges::sort(choices, {}, [](const Flying& thing) { return thing.center.y; });
+  std::ranges::sort(choices, {}, [](const Flying* thing) { return thing->center.y; });
 
-  for (const Flying& choice : choices) {
-    for (int degrees = 80; degrees < 440; degrees += 30) {
-      const Vec2 from = choice.middle() - towards(degrees) * 130;
-      const Vec2 to = choice.middle() + towards(degrees) * 60;
-      if (withinReach.contains(from) && withinReach.contains(to) &&
-          isClean(from, to, wanted, things)) {
-        swipe(from, to, swipeSpeed);
-        wait(pauseAfterSwipe);
-        return true;
+  for (const Flying* choice : choices) {
+    // Through the middle if possible, or else a glancing cut.
+    for (const double aside : {0, 45, 90}) {
+      for (int degrees = 80; degrees < 440; degrees += 30) {
+        const Vec2 aim = choice->after(0.1).middle() + towards(degrees + 90) * aside;
+        const Vec2 from = aim - towards(degrees) * 130;
+        const Vec2 to = aim + towards(degrees) * 60;
+        if (withinReach.contains(from) && withinReach.contains(to) &&
+            isClean(from, to, *choice, things)) {
+          swipe(from, to, swipeSpeed);
+          wait(pauseAfterSwipe);
+          return true;
+        }
       }
     }
   }

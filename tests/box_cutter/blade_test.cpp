@@ -1,0 +1,126 @@
+#include "app/sound.h"
+#include "box_cutter_test.h"
+
+namespace {
+
+using harness::tall;
+using testing::ElementsAre;
+
+class BoxCutterBlade : public BoxCutterTest {
+protected:
+  /// A pizza that may be cut all the way, falling slowly below the top bar. Returns its centre.
+  Vec2 startWithPizza() {
+    startRound(8);
+    game.wait(1.0);
+    return one(Flying::whole).center;
+  }
+
+  /// A whole stroke between two steps.
+  void flick(const std::vector<Vec2>& points) {
+    game.down(tall(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i) game.move(tall(points[i]));
+    game.up(tall(points.back()));
+    game.wait(0.2);
+  }
+
+  void drag(Vec2 from, Vec2 to, int steps) {
+    for (int n = 1; n <= steps; ++n) {
+      game.move(tall(lerp(from, to, 1.0 * n / steps)));
+      game.step();
+    }
+  }
+};
+
+TEST_F(BoxCutterBlade, OneSwipeThroughAPizzaIsOneCutAtAnySpeed) {
+  for (const Vec2 reach : {Vec2{220, 0}, Vec2{-30, 200}}) {
+    for (const double speed : {400, 1000, 2500, 60000}) {
+      const Vec2 pizza = startWithPizza() - Vec2{0, 50};
+      player.swipe(pizza + reach, pizza - reach, speed);
+      game.wait(0.2);
+      EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0)) << speed << " along " << reach.x;
+    }
+  }
+}
+
+TEST_F(BoxCutterBlade, AStrokeThatTurnsBackCutsAgainWithoutLifting) {
+  for (const double turn : {-20, 260}) {
+    const Vec2 pizza = startWithPizza() - Vec2{0, 40};
+    const Vec2 start = pizza - Vec2{200, 0};
+    game.down(tall(start));
+    drag(start, pizza + Vec2{turn, 0}, 24);
+    EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
+    drag(pizza + Vec2{turn, 0}, pizza + Vec2{turn < 0 ? -90.0 : 60.0, -30}, 6);
+    game.wait(0.1);
+    EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0)) << turn;
+  }
+}
+
+TEST_F(BoxCutterBlade, FollowsEveryMoveThatComesBetweenTwoSteps) {
+  Vec2 pizza = startWithPizza();
+  game.tap(tall(pizza));
+  flick({pizza + Vec2{-200, 0}, pizza + Vec2{-200, -250}, pizza + Vec2{200, -250},
+         pizza + Vec2{200, 0}});
+  EXPECT_THAT(pieces(), ElementsAre(1, 0, 0, 0)) << "neither a tap nor a stroke around it cuts";
+
+  pizza = one(Flying::whole).center;
+  flick({pizza + Vec2{-200, -250}, pizza, pizza + Vec2{200, -250}});
+  EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
+
+  pizza = one(Flying::half).center;
+  flick({pizza - Vec2{200, 0}, pizza + Vec2{200, 0}});
+  EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0)) << "of two pieces in one step, one is cut";
+  EXPECT_GT(one(Flying::half).middle().x, pizza.x) << "and that is the nearer";
+}
+
+TEST_F(BoxCutterBlade, CutsWhatFallsOnItOnlyWhileTheFingerIsDown) {
+  for (const bool lifted : {false, true}) {
+    const Vec2 below = startWithPizza() - Vec2{0, 300};
+    game.down(tall(below - Vec2{20, 0}));
+    game.move(tall(below));
+    if (lifted) game.up(tall(below));
+    game.wait(1.0);
+    EXPECT_EQ(all(Flying::whole).size(), lifted ? 1 : 0);
+  }
+}
+
+TEST_F(BoxCutterBlade, CannotReachWhatWaitsBehindTheTable) {
+  startRound(2, {nothing, bomb});
+  cut(Flying::whole);
+  game.waitUntil([&] { return player.order() == 0; }, 1);
+  game.wait(0.4);
+  flick({{0, -140}, {768, -140}, {768, 0}, {0, 0}});
+  game.wait(2.0);
+  EXPECT_EQ(player.lives(), 3);
+  EXPECT_EQ(all(Flying::bomb).size(), 1);
+  EXPECT_THAT(pieces(), ElementsAre(1, 0, 0, 0));
+}
+
+TEST_F(BoxCutterBlade, NewPiecesTakeThePlaceOfTheOneThatWasCut) {
+  startRound(8);
+  for (const auto shape : {Flying::whole, Flying::half, Flying::half}) cut(shape);
+  for (int n = 0; n < 3; ++n) cut(Flying::quarter);
+  // Whatever the order of the cuts, the pieces still point in the directions of one pizza.
+  const double last = one(Flying::quarter).rotation;
+  std::set<long> eighths;
+  for (const Flying& piece : all(Flying::eighth)) {
+    eighths.insert((std::lround((piece.rotation - last) / 45) + 16) % 8);
+  }
+  EXPECT_THAT(eighths, ElementsAre(2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(BoxCutterBlade, TheCutIsQuietAndWithSoundOffSilent) {
+  for (const int isMusic : {1, 0}) {
+    startRound(8);
+    app::globals.isMusic = isMusic;
+    app::applySoundSwitch();
+    game.takeSounds();
+    cut(Flying::whole);
+    const auto sounds = game.takeSounds();
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_EQ(sounds[0].name, "combo.mp3");
+    EXPECT_NEAR(sounds[0].volume, 0.2 * isMusic, 1e-6);
+    EXPECT_NEAR(game.audio().effectsVolume, isMusic, 1e-6);
+  }
+}
+
+}  // namespace
