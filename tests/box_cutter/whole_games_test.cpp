@@ -7,7 +7,7 @@ using testing::ElementsAre;
 using BoxCutterGame = BoxCutterTest;
 
 TEST_F(BoxCutterGame, APlayerAtAHumanPaceMeetsEveryOrderAndTheSceneDoesNotGrow) {
-  start(1);
+  start(7);
   std::size_t mostNodes = 0;
   bool sawTwoPizzas = false;
   const auto playTo = [&](int score) {
