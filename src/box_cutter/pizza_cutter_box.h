@@ -1,5 +1,5 @@
 // The box cutter's play screen. Round after round a pizza is thrown up, to be cut exactly as the
-// card asks before any of it falls; a wrong cut, a dropped piece or a bomb costs one of three lives.
+// card asks before any of it falls; a wrong cut, a dropped piece or a bomb costs a life.
 #pragma once
 
 #include "app/screen.h"

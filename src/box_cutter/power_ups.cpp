@@ -51,11 +51,11 @@ PowerUps::PowerUps(Node& screen, Lives& lives, Warning& warning)
 
 std::vector<std::string> PowerUps::pictureNames() {
   std::vector<std::string> names = explosionFrames();
-  names.insert(names.end(), {bombPicture, "PC_Bomb_Reach.png", "PC_Timmer_Clock.png",
-                             "PC_2X_Img_1.png", "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png",
-                             "PC_2X_Slice_1_2.png", "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png",
-                             "PC_Progress_BG.png", "PC_Progress.png", "PC_Clock_Sign.png",
-                             "PC_2X_Sign.png"});
+  names.insert(names.end(),
+               {bombPicture, "PC_Bomb_Reach.png", "PC_Timmer_Clock.png", "PC_2X_Img_1.png",
+                "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png", "PC_2X_Slice_1_2.png",
+                "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png", "PC_Progress_BG.png",
+                "PC_Progress.png", "PC_Clock_Sign.png", "PC_2X_Sign.png"});
   return names;
 }
 

@@ -1,8 +1,8 @@
 #include "screens/all_routes.h"
 
+#include "box_cutter/pizza_cutter_box.h"
 #include "cutter_throw/level_screen.h"
 #include "cutter_throw/play_area.h"
-#include "box_cutter/pizza_cutter_box.h"
 #include "shell/hub_screen.h"
 #include "shell/loading_screen.h"
 #include "shell/settings_screen.h"

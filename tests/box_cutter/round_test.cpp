@@ -93,7 +93,9 @@ TEST_F(BoxCutterRound, AClockSlowsTheFallForFifteenSecondsAndWarnsOfItsEnd) {
   EXPECT_NEAR(gravity(), -50, 1);
 
   // In step with the bar, whatever becomes of the rounds.
-  const auto secondsLeft = [&] { return 0.15 * game.view().get("PC_Progress.png").percent.value(); };
+  const auto secondsLeft = [&] {
+    return 0.15 * game.view().get("PC_Progress.png").percent.value();
+  };
   ASSERT_TRUE(player.playUntil([&] { return secondsLeft() < 4; }, 12));
   EXPECT_THAT(all(Flying::bomb), IsEmpty());
   game.waitUntil([&] { return secondsLeft() < 3.1; }, 1);
