@@ -3,6 +3,9 @@
 #include "box_cutter/pizza_cutter_box.h"
 #include "cutter_throw/level_screen.h"
 #include "cutter_throw/play_area.h"
+#include "duel/matchmaking_screen.h"
+#include "duel/profile_screen.h"
+#include "duel/tutorial.h"
 #include "shell/hub_screen.h"
 #include "shell/loading_screen.h"
 #include "shell/settings_screen.h"
@@ -21,6 +24,9 @@ app::Routes allRoutes() {
       .hub = shell::Main_LevelScreen::createScene,
       .settings = shell::SettingScreen_View::createScene,
       .loading = shell::PizzaHit_Loading::createScene,
+      .duelTutorial = duel::MP_Tutorial::createScene,
+      .duelProfile = duel::ChangeProfileScreen::createScene,
+      .duelMatchmaking = duel::MultiPlayArea_Start::createScene,
       .cutterThrowGrid = cutter_throw::Pizza_Hit_LevelScreen::createScene,
       .cutterThrowLevel = cutter_throw::Pizza_Hit_PlayArea::createScene,
       .sliceHitRound = slice_hit::CrustwedgeHit::createScene,

@@ -1,0 +1,19 @@
+// The ten faces that a duellist can wear, and the names that the computer goes by. Avatars 1 to 5
+// are women, 6 to 10 men.
+#pragma once
+
+#include <string>
+
+namespace duel {
+
+inline constexpr int avatarCount = 10;
+
+/// For the screens before and after a duel.
+std::string battlePhoto(int avatar);
+
+/// The one that the shuffle stopped on, or the next if that is the player's own.
+int opponentAvatar(int stoppedOn, int playerAvatar);
+/// A first name that suits the face.
+std::string drawOpponentName(int avatar);
+
+}  // namespace duel

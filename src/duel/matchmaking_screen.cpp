@@ -1,0 +1,55 @@
+#include "duel/matchmaking_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/globals.h"
+#include "duel/avatars.h"
+#include "duel/play_area.h"
+
+namespace duel {
+
+using namespace app;
+using namespace engine;
+
+MultiPlayArea_Start::MultiPlayArea_Start() : Screen(Gate::withBackKey) {
+  addBackground("XQ_PA_BG.png");
+  addPicture(battlePhoto(globals.UserProfile), {224, 549}, upright);
+  opponentPhoto_ = addPicture(battlePhoto(1), {550, 550}, upright);
+  addPicture("LS_Sign.png", {384, 546}, upright);
+  addName(globals.UserName, {223, 405});
+  opponentNameLabel_ = addName("", {558, 405});
+  opponentNameLabel_->hide();
+
+  for (int avatar = 1; avatar <= avatarCount; ++avatar) {
+    shuffleFrames_.push_back(battlePhoto(avatar));
+  }
+  constexpr std::array frameTimes{0.1, 0.15, 0.2, 0.25};
+  opponentPhoto_->run(repeatForever(animate(shuffleFrames_, frameTimes[randomInt(1, 4) - 1])));
+  after(randomInt(1, 3), &MultiPlayArea_Start::StopAction);
+}
+
+Label* MultiPlayArea_Start::addName(const std::string& name, Vec2 position) {
+  Label* label = addLabel(name, {fonts::rounded, 40}, position, upright);
+  label->setMaxWidth(236);
+  return label;
+}
+
+void MultiPlayArea_Start::StopAction() {
+  const auto onShow = std::ranges::find(shuffleFrames_, opponentPhoto_->pictureName());
+  const int stoppedOn = static_cast<int>(onShow - shuffleFrames_.begin()) + 1;
+  globals.CompProfile = opponentAvatar(stoppedOn, globals.UserProfile);
+  globals.CompName = drawOpponentName(globals.CompProfile);
+
+  opponentPhoto_->setPicture(battlePhoto(globals.CompProfile));
+  opponentPhoto_->stopAllActions();
+  opponentNameLabel_->setText(globals.CompName);
+  opponentNameLabel_->show();
+  after(1.5, &MultiPlayArea_Start::ChangeLevel);
+}
+
+void MultiPlayArea_Start::ChangeLevel() {
+  replaceScene(MP_PlayArea::createScene);
+}
+
+}  // namespace duel

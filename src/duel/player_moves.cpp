@@ -1,0 +1,74 @@
+// What the player's finger does in the duel.
+#include <algorithm>
+
+#include "duel/play_area.h"
+
+namespace duel {
+
+using namespace app;
+using namespace engine;
+
+void MP_PlayArea::onTouchesBegan(Vec2 touchPoint) {
+  if (back_->contains(touchPoint)) press(*back_, {}, [this] { Replace_LevelScreen(); });
+
+  const bool touchesGerm =
+      germ_->canBeGrabbedAt(touchPoint) &&
+      std::ranges::any_of(MiddlePan_, [this](const Pan& pan) { return pan.isTouchedBy(*germ_); });
+  if (touchesGerm) germ_->touch();
+
+  for (Pan& pan : MiddlePan_) {
+    if (pan.grabAt(touchPoint)) grabbedPan_ = &pan;
+  }
+  if (touchesGerm && !grabbedPan_) germ_->pickUp();
+}
+
+void MP_PlayArea::onTouchesMoved(Vec2 touchPoint) {
+  if (grabbedPan_) grabbedPan_->dragTo(touchPoint);
+  if (germ_->isHeld()) germ_->setPosition(touchPoint);
+}
+
+void MP_PlayArea::onTouchesEnded(Vec2 /*touchPoint*/) {
+  if (grabbedPan_) dropSlices();
+  if (germ_->isHeld()) dropGerm();
+  letGo();
+}
+
+void MP_PlayArea::dropSlices() {
+  int placed = 0;
+  for (Plate& plate : playerPlates_) placed += grabbedPan_->dropOn(plate);
+  if (placed == 0) return;
+
+  for (int n = 0; n < placed; ++n) audio().playEffect("Pizza_Click.mp3");
+  playerRefillPans_.insert(grabbedPan_);
+  after(0.2, &MP_PlayArea::CheckPlateFill);
+  after(0.2, &MP_PlayArea::GenerateMiddlePlatePizza);
+}
+
+void MP_PlayArea::dropGerm() {
+  const auto hit = std::ranges::find_if(
+      computerPlates_, [this](const Plate& plate) { return plate.isTouchedBy(*germ_); });
+  if (hit == computerPlates_.end()) return;
+
+  spoil(*hit);
+  playerRefillPans_.insert(germSpawnPan_);
+  after(0, &MP_PlayArea::GenerateMiddlePlatePizza);
+}
+
+void MP_PlayArea::letGo() {
+  if (germ_->isHeld()) germ_->flyHome();
+  if (grabbedPan_) grabbedPan_->sendHome();
+  grabbedPan_ = nullptr;
+  // Every pan: the touch may also have caught a slice that the computer was flying past.
+  for (Pan& pan : MiddlePan_) pan.release();
+}
+
+void MP_PlayArea::onKeyReleased() {
+  Replace_LevelScreen();
+  KeyBackOff();
+}
+
+void MP_PlayArea::Replace_LevelScreen() {
+  replaceScene(routes().mainGameMenu);
+}
+
+}  // namespace duel

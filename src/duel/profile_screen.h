@@ -1,0 +1,49 @@
+// The player's name, gender and avatar, each stored as soon as it is chosen. Until the first duel
+// the only way on is Next, into matchmaking; afterwards it is Back, to the settings.
+#pragma once
+
+#include "app/screen.h"
+#include "app/sliding_panel.h"
+#include "engine/widgets/text_field.h"
+
+namespace duel {
+
+class ChangeProfileScreen : public app::Screen {
+public:
+  static engine::ScenePtr createScene() { return sceneOf<ChangeProfileScreen>(); }
+  ChangeProfileScreen();
+
+private:
+  void addForm();
+  void CallPopup();
+
+  void onTouchesEnded(engine::Vec2 touchPoint) override;
+  void onKeyReleased() override;
+  void TextFieldEvent(const engine::TextField& sender, engine::TextField::Event event);
+
+  void setPopupOpen(bool open);
+  void chooseAvatar(int avatar);
+  void chooseGender(int gender);
+  void markGender();
+  void liftPanel(engine::Seconds time, double height);
+  void ReplaceBack();
+
+  app::SlidingPanel* panel_;
+  engine::Sprite* backButton_;
+  engine::Sprite* nextButton_;
+  engine::Sprite* avatarButton_;
+  engine::Sprite* bigPhoto_;
+  engine::Sprite* maleDot_;
+  engine::Sprite* maleMark_;
+  engine::Sprite* femaleDot_;
+  engine::Sprite* femaleMark_;
+  engine::TextField* nameField_;
+
+  /// The popup's picture and all that lies on it.
+  engine::Node* avatarPopup_;
+  engine::Sprite* closeButton_;
+  engine::Sprite* selectionMark_;
+  std::vector<engine::Sprite*> popupPhotos_;
+};
+
+}  // namespace duel
