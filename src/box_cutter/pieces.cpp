@@ -107,8 +107,9 @@ bool Pieces::takeOneFromFloor(Kind kind) {
 void Pieces::removeFallen() {
   std::vector<Node*> fallen;
   for (const auto& child : screen_.children()) {
-    // A bomb sinks below the floor while it waits for its jump.
-    if (child->body() && !child->isRunningActions() &&
+    // A bomb sinks below the floor while it waits for its jump, and a mouse can drag the blade
+    // there.
+    if (child->body() && child->body()->dynamic && !child->isRunningActions() &&
         child->box().top() < floorSensor_->box().bottom()) {
       fallen.push_back(child.get());
     }

@@ -83,6 +83,16 @@ TEST_F(BoxCutterBlade, CutsWhatFallsOnItOnlyWhileTheFingerIsDown) {
   }
 }
 
+TEST_F(BoxCutterBlade, StillCutsAfterAMouseHasDraggedItFarBelowTheWindow) {
+  const Vec2 pizza = startWithPizza();
+  game.down({20, 100});
+  game.move({20, -900});
+  game.wait(0.1);
+  game.up({20, -900});
+  flick({pizza - Vec2{200, 0}, pizza + Vec2{200, 0}});
+  EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
+}
+
 TEST_F(BoxCutterBlade, CannotReachWhatWaitsBehindTheTable) {
   startRound(2, {nothing, bomb});
   cut(Flying::whole);
