@@ -16,15 +16,16 @@ std::vector<std::string> PausePopup::framePictures() {
   return {dimmerPicture, framePicture, closePicture};
 }
 
-PausePopup::PausePopup() : Screen(Gate::dispatcherOnly), panel_(add<SlidingPanel>()) {
-  add<Button>(dimmerPicture, windowCenter)->setOpacity(180);
-  panel_->addPicture(framePicture, {382, 276});
+PausePopup::PausePopup() : Screen(Gate::dispatcherOnly), pausePanel_(add<SlidingPanel>()) {
+  auto* backdropItem = add<Button>(dimmerPicture, windowCenter);
+  backdropItem->setOpacity(180);
+  pausePanel_->addPicture(framePicture, {382, 276});
 }
 
 Button* PausePopup::addButton(const std::string& pictureName, Vec2 position,
                               std::function<void()> action) {
-  return panel_->add<Button>(pictureName, position,
-                             [action = std::move(action)](Button&) { action(); });
+  return pausePanel_->add<Button>(pictureName, position,
+                                  [action = std::move(action)](Button&) { action(); });
 }
 
 Button* PausePopup::addCloseButton(std::function<void()> action) {

@@ -16,14 +16,14 @@ public:
 protected:
   PausePopup();
 
-  SlidingPanel& panel() const { return *panel_; }
+  SlidingPanel& panel() const { return *pausePanel_; }
   engine::Button* addButton(const std::string& pictureName, engine::Vec2 position,
                             std::function<void()> action);
   /// The X in the panel's corner.
   engine::Button* addCloseButton(std::function<void()> action);
 
 private:
-  SlidingPanel* panel_;
+  SlidingPanel* pausePanel_;
 };
 
 }  // namespace app

@@ -104,6 +104,9 @@ void CrustwedgeHit::ChangePizzaStyle() {
 
 void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
+    // A round that has just been won or lost would otherwise end first, and as round 0.
+    cancel(&CrustwedgeHit::LevelCompleted);
+    cancel(&CrustwedgeHit::LevelFailed);
     globals.LevelCounter = 0;
     press(*backButton_, {}, [this] { Replace_LevelScreen(); });
   } else if (pauseButton_->contains(touchPoint)) {
@@ -159,6 +162,8 @@ void CrustwedgeHit::stickNewestSlice() {
 void CrustwedgeHit::CheckLevelCompleted() {
   if (!tally_->count(roundFailed_)) return;
   globals.SliceHitScore += tally_->stuckCount();
+  // Stored now, since the player may leave in the second before the next round.
+  saveBestRound();
   Touch_Disable();
   after(1.0, &CrustwedgeHit::LevelCompleted);
 }
@@ -187,7 +192,6 @@ bool CrustwedgeHit::onContactBegin(const Body& second) {
 void CrustwedgeHit::LevelCompleted() {
   ++globals.SliceHitVideoCNT;
   ++globals.SliceHitSelectedLevel;
-  saveBestRound();
   replaceScene(createScene);
 }
 

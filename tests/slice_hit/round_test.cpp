@@ -209,6 +209,35 @@ TEST_F(SliceHitRound, TheBackButtonResetsTheRoundNumberButTheBackKeyDoesNot) {
   EXPECT_EQ(counters(), run);
 }
 
+TEST_F(SliceHitRound, LeavingJustAfterAWinKeepsTheBestRound) {
+  for (const bool byKey : {false, true}) {
+    // Input returns 24 frames after the last throw, and the next round is due after 72.
+    for (const int frames : {24, 47, 50, 71}) {
+      SCOPED_TRACE(testing::Message() << frames << " frames, by key " << byKey);
+      startRound(1, {.round = 2});
+      for (int i = 0; i < 4; ++i) ASSERT_TRUE(player.throwSlice());
+      steps(frames - 1);
+      byKey ? game.back() : tapAtOnce(game.view().get("XQ_PA_Back.png").center());
+      game.wait(2.0);
+      EXPECT_EQ(game.screen(), hubScreen);
+      EXPECT_EQ(storedBest(), 2);
+      EXPECT_EQ(counters().round, byKey ? 2 : 0);
+    }
+  }
+}
+
+TEST_F(SliceHitRound, BackJustBeforeTheLevelOverScreenStillLeadsToTheHub) {
+  startRound();
+  tapAtOnce(openTable);
+  steps(200);
+  tapAtOnce(openTable);
+  ASSERT_TRUE(game.waitUntil([&] { return heard(crashSound); }, 0.6));
+  game.wait(1.3);
+  game.tapOn("XQ_PA_Back.png");
+  game.wait(2.0);
+  EXPECT_EQ(game.screen(), hubScreen);
+}
+
 TEST_F(SliceHitRound, TheLoadingScreenLeadsToARoundThatTakesTapsWhenTheFadeEnds) {
   game.startAt([] {
     app::globals.WhichSubLevelOpen = app::sliceHitRound;
