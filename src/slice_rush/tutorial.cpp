@@ -31,14 +31,11 @@ constexpr std::array<PagePlaces, pageCount> pagePlaces{{
     {{524, 650}, {254, 588}, {352, 540}, Vec2{159, 540}},  // Dropping
 }};
 
-/// The overlay spans two windows each way and has no detail, so its picture is kept small.
-constexpr double overlayEnlargement = 4;
-
 }  // namespace
 
 Tutorial::Tutorial(std::function<void()> onFinished)
     : onFinished_(std::move(onFinished)),
-      tutorialOverlay_(addPicture("Instruction_BlackBG.png", {}, plain * overlayEnlargement)) {
+      tutorialOverlay_(addPicture("Instruction_BlackBG.png", {})) {
   setZOrder(1000);
   tutorialOverlay_->hide();
 

@@ -124,6 +124,7 @@ TEST_F(Baker, CorrectsTheShapeAndStillFillsThePicture) {
   const std::tuple<const char*, const char*, unsigned, unsigned> cases[] = {
       {"", "768\t1306", 1152, 1959},
       {"shape = stretched", "768\t1024", 1152, 1536},
+      {"size = 400 80\ndetail = 0.25", "400\t80", 150, 30},
       {"size = 100 80\nshape = tall", "100\t100", 150, 150}};
   for (const auto& [lines, size, width, height] : cases) {
     SCOPED_TRACE(lines);

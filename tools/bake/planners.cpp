@@ -23,8 +23,8 @@ Job fileJob(const std::string& output, const std::string& contents) {
 }
 
 Job pictureJob(const Order& order, const Composition& picture) {
-  const int width = pixels(picture.size.width);
-  const int height = pixels(picture.size.height);
+  const int width = pixels(picture.size.width * order.detail);
+  const int height = pixels(picture.size.height * order.detail);
   return {order.output, fmt::format("{} {} {} {}", width, height, order.invisible, picture.svg),
           [=](const fs::path& file) {
             try {

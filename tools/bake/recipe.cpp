@@ -89,6 +89,8 @@ void carryOut(const Place& place, const std::string& key, const std::string& val
   } else if (key == "shape") {
     if (!heightFactors.contains(value)) throw Error("a shape is drawn, stretched or tall");
     order.heightFactor = heightFactors.at(value);
+  } else if (key == "detail") {
+    order.detail = toNumber(value);
   } else if (key == "invisible") {
     order.invisible = value == "yes";
   } else {

@@ -35,6 +35,8 @@ struct Order {
   std::optional<Size> size;
   /// Undoes the stretch that the screen will give the picture.
   double heightFactor = 1;
+  /// The share of the usual pixels, each way.
+  double detail = 1;
   bool invisible = false;
 };
 
