@@ -84,15 +84,15 @@ TEST_F(Board, ShowsTheOrdersAndCountsDownToTheFirstTopping) {
   EXPECT_FALSE(shows("Loading_BG_2.png"));
 }
 
-TEST_F(Board, EveryTapAcrossTheWidthTurnsOrDrops) {
+TEST_F(Board, EveryTapAlongTheBottomEdgeTurnsOrDrops) {
   for (const double x : {1, 269, 271, 496, 499, 767}) {
     SCOPED_TRACE(x);
     startLevel(1);
     dropOn(0);
     ASSERT_TRUE(player.awaitTopping());
     // The second tap falls within the turn or the drop, and adds nothing.
-    game.tap(tall({x, 200}));
-    game.tap(tall({x, 200}));
+    game.tap({x, 1});
+    game.tap({x, 1});
     game.wait(0.3);
     const auto slices = player.look().slices;
     EXPECT_EQ(slices[5].size(), x < 270 ? 1 : 0);
