@@ -165,8 +165,7 @@ void Slice_Rush::landChilli(int slice) {
 }
 
 void Slice_Rush::serve(int slice) {
-  isWon_ = --globals.targetSlice <= 0;
-  orders_->showSlicesLeft(globals.targetSlice);
+  orders_->showSlicesLeft(--globals.targetSlice);
   pizza_->serveSlice(slice);
   after(1.0, &Slice_Rush::CheckLevelCompleted);
   after(0.2, &Slice_Rush::SliceAnimation);
@@ -186,12 +185,11 @@ void Slice_Rush::PlatFullChecking() {
 }
 
 void Slice_Rush::CheckLevelFailed() {
-  // Only the first change of scene in a step counts, and this one must not crowd out a win.
-  if (!isWon_) pushScene(SliceRush_LevelFiled::createScene, noTransition);
+  pushScene(SliceRush_LevelFiled::createScene, noTransition);
 }
 
 void Slice_Rush::CheckLevelCompleted() {
-  if (!isWon_) return;
+  if (globals.targetSlice > 0) return;
   ++globals.SRSelectedLevel;
   replaceScene(SliceRush_LevelCompletion::createScene);
 }

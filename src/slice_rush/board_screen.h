@@ -19,10 +19,6 @@ public:
   static engine::ScenePtr createScene() { return sceneOf<Slice_Rush>(); }
   Slice_Rush();
 
-  // The two ends of a level.
-  void CheckLevelFailed();
-  void CheckLevelCompleted();
-
 private:
   void SetTargetArray();
   void addControls();
@@ -43,14 +39,16 @@ private:
   void landChilli(int slice);
   void serve(int slice);
   void SliceAnimation();
+
   void PlatFullChecking();
+  void CheckLevelFailed();
+  void CheckLevelCompleted();
 
   engine::ShapeFile shapeCatchSR_{"SliceRushData.plist"};
   Combinations targetCombos_;
   ToppingPicker picker_{engine::randomInt};
   Plate plate_;
   int hintCount_;
-  bool isWon_ = false;
 
   OrderDisplay* orders_;
   Conveyor* conveyor_;

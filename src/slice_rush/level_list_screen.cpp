@@ -12,8 +12,9 @@ using namespace engine;
 SliceRush_LevelScreen::SliceRush_LevelScreen() : LevelGridScreen(Gate::dispatcherOnly) {
   addBackground("SR_LS_BG.png");
   back_ = addPicture("SR_LS_BackButton.png", {38, 988}, upright);
+  const int unlockedLevel = keys::SRSelectedLevel.read();
   addLevelGrid({.levelCount = levelCount,
-                .highestOpen = keys::SRSelectedLevel.read(),
+                .highestOpen = unlockedLevel,
                 .openPicture = "SR_LS_Button.png",
                 .lockedPicture = "SR_LS_Lock.png"});
 }

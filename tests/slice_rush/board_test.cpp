@@ -2,7 +2,6 @@
 #include <numeric>
 
 #include "rush_test.h"
-#include "slice_rush/board_screen.h"
 
 namespace slice_rush {
 namespace {
@@ -146,16 +145,15 @@ TEST_F(Board, AMatchInTheLastFreeSlotIsServedAndPlayGoesOn) {
   EXPECT_THAT(game.takeSoundNames(), ElementsAre("SR_PutSound.mp3", "Level_Up_Snd.mp3"));
 }
 
-TEST_F(Board, NeitherAFailureCheckNorTheBackKeyRobsAWin) {
+TEST_F(Board, NeitherAFullPlateNorGoingBackRobsAWin) {
   ASSERT_NO_FATAL_FAILURE(fillAllButTheWinningSlot());
   app::globals.targetSlice = 1;
   player.drop();
-  auto& board = dynamic_cast<Slice_Rush&>(*game.director().runningScene().children().front());
+  const engine::Vec2 backButton = game.view().get("SR_LS_BackButton.png").center();
   for (int step = 0; step < 60; ++step) {
     ASSERT_EQ(game.screen(), "Slice_Rush");
     game.back();
-    board.CheckLevelFailed();
-    game.step();
+    game.tap(backButton);
   }
   EXPECT_EQ(game.screen(), "SliceRush_LevelCompletion");
   EXPECT_EQ(app::keys::SRSelectedLevel.read(), 6);
