@@ -216,7 +216,7 @@ TEST_F(SliceHitRound, LeavingJustAfterAWinKeepsTheBestRound) {
       SCOPED_TRACE(testing::Message() << frames << " frames, by key " << byKey);
       startRound(1, {.round = 2});
       for (int i = 0; i < 4; ++i) ASSERT_TRUE(player.throwSlice());
-      steps(frames - 1);
+      steps(frames);
       byKey ? game.back() : tapAtOnce(game.view().get("XQ_PA_Back.png").center());
       game.wait(2.0);
       EXPECT_EQ(game.screen(), hubScreen);
