@@ -6,7 +6,6 @@
 namespace slice_rush {
 namespace {
 
-using harness::tall;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
