@@ -61,9 +61,9 @@ CrustwedgeHit::CrustwedgeHit()
 }
 
 void CrustwedgeHit::addHurdle() {
-  const std::string name = fmt::format("SH_Hardles_{}", randomInt(2, 3));
-  hurdleImage_ = addPicture(name + ".png", platePosition, playScale);
-  Masks& masks = shapeCatch_.attach(name, *hurdleImage_).masks;
+  const int number = randomInt(2, 3);
+  hurdleImage_ = addPicture(fmt::format("SH_Hardles_{}.png", number), platePosition, playScale);
+  Masks& masks = shapeCatch_.attach(fmt::format("SH_Hardles_{}", number), *hurdleImage_).masks;
   masks.collision = hurdleKind;
   masks.contactTest = 3;
   if (!hasHurdle(globals.SliceHitSelectedLevel)) hurdleImage_->park();

@@ -15,9 +15,10 @@ void addCountdown(Node& board, std::function<void()> start) {
   countdownOverlay->setOpacity(150);
   countdownOverlay->run(sequence(delay(3.1), call(std::move(start)), removeSelf()));
 
+  std::vector<std::string> beats = numbered("SR_Number_{}.png", 3, 1);
+  beats.emplace_back("SR_Number_GO.png");
   Seconds wait = 0.5;
-  for (const char* name :
-       {"SR_Number_3.png", "SR_Number_2.png", "SR_Number_1.png", "SR_Number_GO.png"}) {
+  for (const std::string& name : beats) {
     Sprite* beat = board.addPicture(name, windowCenter, upright * 2.5, z);
     beat->hide();
     beat->run(sequence(delay(wait), show(), scaleTo(0.3, plain), delay(0.3), removeSelf()));

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "engine/physics/body.h"
 
 namespace slice_rush {
@@ -19,7 +21,7 @@ constexpr engine::Masks masksOf(Kind kind) {
 inline constexpr int chilliId = 11;
 
 inline std::string toppingPicture(int id) {
-  return "SR_Topings_" + std::to_string(id) + ".png";
+  return fmt::format("SR_Topings_{}.png", id);
 }
 
 }  // namespace slice_rush
