@@ -22,27 +22,13 @@ public:
   /// Out of play at once, until the finger moves again.
   void sheathe();
 
-  /// Keeps a new piece safe from the swipe that made it, which is still on its way through: until
-  /// the finger has left the pizza, has turned back or has lifted.
-  void spare(engine::Node& piece);
-  bool spares(const engine::Node& piece) const;
-
 private:
   void followFinger();
-  void endSparingAfter(const Leg& leg);
-  void spareNothing();
-  void fitBody();
 
   engine::MotionStreak* bladeStreak_;
   engine::Node* bladeSprite_;
   FingerPath path_;
   bool following_ = false;
-  engine::Vec2 legStart_;
-
-  std::vector<engine::NodeRef<engine::Node>> spared_;
-  /// Where the swipe that made them was before its cut, and how far from there it has got.
-  engine::Vec2 swipeStart_;
-  double swipeLength_ = 0;
 };
 
 }  // namespace box_cutter

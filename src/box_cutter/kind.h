@@ -14,7 +14,7 @@ enum class Kind : std::uint8_t {
   bomb = 6,
   clock = 7,
   twoX = 8,
-  spent = 50,
+  spent = 50,  ///< The blade passes through it.
 };
 
 inline Kind kindOf(const engine::Body& body) {

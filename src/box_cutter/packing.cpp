@@ -13,12 +13,9 @@ namespace box_cutter {
 using namespace app;
 using namespace engine;
 
-void sendPizzaBox(Node& screen, Vec2 cutPoint, int pizzaStyle) {
+void sendPizzaBox(Node& screen, Vec2 cutPoint) {
   Sprite* pizzaBox = screen.addPicture("PC_PizzaBox_1.png", parkingPoint, plain, 22);
-  Sprite* pizza =
-      pizzaBox->addPicture(fmt::format("PC_Boxed_Pizza_{}.png", pizzaStyle), pizzaBox->center());
   const auto closeLid = [=] {
-    pizza->removeFromParent();
     pizzaBox->setPicture("PC_PizzaBox_2.png");
     audio().playEffect("Put Sound (2).mp3");
   };

@@ -6,7 +6,7 @@
 
 namespace box_cutter {
 
-void sendPizzaBox(engine::Node& screen, engine::Vec2 cutPoint, int pizzaStyle);
+void sendPizzaBox(engine::Node& screen, engine::Vec2 cutPoint);
 void addRisingPoints(engine::Node& screen, engine::Vec2 cutPoint, int points, bool doubled);
 
 }  // namespace box_cutter

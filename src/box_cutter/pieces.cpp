@@ -1,6 +1,7 @@
 #include "box_cutter/pieces.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -26,8 +27,6 @@ constexpr std::array<Design, 4> designs{{
     {Kind::smallPiece, "PC_Pizza_Small_{}_2.png", "PC_Pizza_Small_2", 90},
     {Kind::extraSmallPiece, "PC_Pizza_Extra_Small_{}_5.png", "PC_Pizza_Extra_Small_5", 45},
 }};
-
-constexpr Seconds exitTime = 0.2;
 
 const Design& designOf(Kind kind) {
   return *std::ranges::find(designs, kind, &Design::kind);
@@ -59,7 +58,7 @@ Pieces::List& Pieces::listOf(Kind kind) {
                : kind == Kind::half       ? halfPizzas_
                : kind == Kind::smallPiece ? smallPizzas_
                                           : extraSmallPizzas_;
-  std::erase_if(list, [&](const auto& piece) { return !piece || kindOf(*piece->body()) != kind; });
+  std::erase_if(list, [](const auto& piece) { return !piece; });
   return list;
 }
 
@@ -84,15 +83,12 @@ void Pieces::throwPizza(double startY, double topY) {
   screen_.run(sequence(delay(0.6), call([] { audio().playEffect("throw.mp3"); })));
 }
 
-std::array<Node*, 2> Pieces::addPair(Kind kind, Vec2 point, int rotation) {
-  std::array<Node*, 2> pair{};
-  for (Node*& piece : pair) {
-    piece = &add(kind, point);
-    piece->setRotation(rotation);
-    piece->body()->angularVelocity = 2;
-    rotation += designOf(kind).degrees;
+void Pieces::addPair(Kind kind, Vec2 point, int rotation) {
+  for (const int turn : {0, designOf(kind).degrees}) {
+    Piece& piece = add(kind, point);
+    piece.setRotation(rotation + turn);
+    piece.body()->angularVelocity = 2;
   }
-  return pair;
 }
 
 bool Pieces::takeOneFromFloor(Kind kind) {
@@ -125,31 +121,18 @@ std::vector<Pieces::Piece*> Pieces::cutPieces() {
   return pieces;
 }
 
-void Pieces::retire(Piece& piece, ActionPtr exit) {
-  setKind(*piece.body(), Kind::spent);
-  piece.run(sequence(std::move(exit), removeSelf()));
-}
-
 void Pieces::markLeftovers() {
   for (Piece* piece : cutPieces()) piece->isLeftover = true;
 }
 
-void Pieces::discardLeftovers() {
+void Pieces::removeLeftovers() {
   for (Piece* piece : cutPieces()) {
-    if (piece->isLeftover) retire(*piece, fadeOut(exitTime));
+    if (piece->isLeftover) piece->removeFromParent();
   }
 }
 
-void Pieces::discardCutPieces() {
-  markLeftovers();
-  discardLeftovers();
-}
-
-void Pieces::gatherCutPieces(Vec2 point) {
-  for (Piece* piece : cutPieces()) {
-    piece->body()->velocity = {};
-    retire(*piece, spawn(moveTo(exitTime, point), scaleTo(exitTime, {0.5, 0.5})));
-  }
+void Pieces::removeCutPieces() {
+  for (Piece* piece : cutPieces()) piece->removeFromParent();
 }
 
 void Pieces::removeWholePizzas() {

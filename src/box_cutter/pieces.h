@@ -2,8 +2,6 @@
 // whose children they are.
 #pragma once
 
-#include <array>
-
 #include "box_cutter/kind.h"
 #include "engine/physics/shape_file.h"
 #include "engine/sprite.h"
@@ -20,7 +18,7 @@ public:
   /// From behind the table at `startY`, up to `topY`, from where it falls.
   void throwPizza(double startY, double topY);
   /// Two of a kind, side by side; the first starts at `rotation`.
-  std::array<engine::Node*, 2> addPair(Kind kind, engine::Vec2 point, int rotation);
+  void addPair(Kind kind, engine::Vec2 point, int rotation);
 
   /// Removes the oldest piece of this kind that touches the floor, if there is one.
   bool takeOneFromFloor(Kind kind);
@@ -29,10 +27,9 @@ public:
 
   /// Marks the cut pieces as belonging to a round that is over.
   void markLeftovers();
-  void discardLeftovers();
-  void discardCutPieces();
-  /// The cut pieces slide together, to go into a box.
-  void gatherCutPieces(engine::Vec2 point);
+  /// The pieces of one pizza land at different times, and must not cost a life each.
+  void removeLeftovers();
+  void removeCutPieces();
   void removeWholePizzas();
 
 private:
@@ -47,8 +44,6 @@ private:
   Piece& add(Kind kind, engine::Vec2 point);
   List& listOf(Kind kind);
   std::vector<Piece*> cutPieces();
-  /// It can no longer be cut or dropped, and is removed after `exit`.
-  static void retire(Piece& piece, engine::ActionPtr exit);
 
   engine::Node& screen_;
   int pizzaStyle_;

@@ -37,7 +37,6 @@ Pizza_Cutter_Box::Pizza_Cutter_Box()
   preload(pieces_.pictureNames());
   preload(PowerUps::pictureNames());
   preload(numbered("PC_Targeted_Pizza_{}.png", 1, 9));
-  preload(numbered("PC_Boxed_Pizza_{}.png", pizzaStyle_, pizzaStyle_));
   preload({"PC_PizzaBox_1.png", "PC_PizzaBox_2.png", "PC_Life_1.png"});
 
   globals.PCCurrentScore = 0;
@@ -93,7 +92,7 @@ void Pizza_Cutter_Box::stopPlay() {
 void Pizza_Cutter_Box::onContactBegin(Body& first, Body& second) {
   if (kindOf(first) != Kind::blade && kindOf(second) != Kind::blade) return;
   Node& thing = *(kindOf(first) == Kind::blade ? second : first).node();
-  if (!thing.isVisible() || blade_->spares(thing)) return;
+  if (!thing.isVisible()) return;  // It has yet to be thrown.
 
   switch (kindOf(*thing.body())) {
     case Kind::wholePizza:
@@ -136,21 +135,17 @@ void Pizza_Cutter_Box::cutPiece(Node& piece, void (Pizza_Cutter_Box::*makePieces
 
 void Pizza_Cutter_Box::GenerateMiddlepizza() {
   done_.doneHalves += 2;
-  addPieces(Kind::half, 0);
+  pieces_.addPair(Kind::half, cutPoint_, 0);
 }
 
 void Pizza_Cutter_Box::GenerateSmallpizza() {
   ++done_.doneSmallCuts;
-  addPieces(Kind::smallPiece, cutRotation_);
+  pieces_.addPair(Kind::smallPiece, cutPoint_, cutRotation_);
 }
 
 void Pizza_Cutter_Box::GenerateExtraSmallPizza() {
   ++done_.doneExtraCuts;
-  addPieces(Kind::extraSmallPiece, cutRotation_);
-}
-
-void Pizza_Cutter_Box::addPieces(Kind kind, int rotation) {
-  for (Node* piece : pieces_.addPair(kind, cutPoint_, rotation)) blade_->spare(*piece);
+  pieces_.addPair(Kind::extraSmallPiece, cutPoint_, cutRotation_);
 }
 
 }  // namespace box_cutter

@@ -37,7 +37,6 @@ private:
   void GenerateMiddlepizza();
   void GenerateSmallpizza();
   void GenerateExtraSmallPizza();
-  void addPieces(Kind kind, int rotation);
 
   // The round.
   void ChangeTarget();

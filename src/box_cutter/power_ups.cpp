@@ -51,11 +51,10 @@ PowerUps::PowerUps(Node& screen, Lives& lives, Warning& warning)
 
 std::vector<std::string> PowerUps::pictureNames() {
   std::vector<std::string> names = explosionFrames();
-  names.insert(names.end(),
-               {bombPicture, "PC_Bomb_Reach.png", "PC_Timmer_Clock.png", "PC_2X_Img_1.png",
-                "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png", "PC_2X_Slice_1_2.png",
-                "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png", "PC_Progress_BG.png",
-                "PC_Progress.png", "PC_Clock_Sign.png", "PC_2X_Sign.png"});
+  names.insert(names.end(), {bombPicture, "PC_Timmer_Clock.png", "PC_2X_Img_1.png",
+                             "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png", "PC_2X_Slice_1_2.png",
+                             "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png", "PC_Progress_BG.png",
+                             "PC_Progress.png", "PC_Clock_Sign.png", "PC_2X_Sign.png"});
   return names;
 }
 
@@ -69,8 +68,6 @@ void PowerUps::maybeThrowOne() {
 
 void PowerUps::BombCome() {
   Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, 60);
-  // The body is far wider than the ball, so a ring shows how near the blade may come.
-  bomb.addPicture("PC_Bomb_Reach.png", bomb.center(), plain, -1);
   toss(bomb, randomReal(1, 2), 200, 1000);
 }
 
@@ -149,15 +146,16 @@ void PowerUps::ScheduleTwoX() {
   endPeriod();
 }
 
-Node& PowerUps::startPeriod(const std::string& sign) {
+Node& PowerUps::startPeriod(const std::string& powerUpSign) {
   endPeriod();
   powerUpRunning_ = true;
   powerUpSeconds_ = periodSeconds;
   Sprite& back = *screen_.addPicture("PC_Progress_BG.png", {66, 865});
   powerUpBarBack_ = &back;
-  Node* bar = ProgressTimer::addTo(back, "PC_Progress.png", ProgressTimer::Shape::radial, 100);
-  back.addPicture(sign, back.center());
-  return *bar;
+  Node* powerUpBar =
+      ProgressTimer::addTo(back, "PC_Progress.png", ProgressTimer::Shape::radial, 100);
+  back.addPicture(powerUpSign, back.center());
+  return *powerUpBar;
 }
 
 void PowerUps::endPeriod() {

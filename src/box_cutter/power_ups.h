@@ -36,7 +36,7 @@ private:
   void ScheduleTwoX();
 
   /// Takes the place of any period that is running. Returns its bar.
-  engine::Node& startPeriod(const std::string& sign);
+  engine::Node& startPeriod(const std::string& powerUpSign);
   void endPeriod();
 
   engine::Node& screen_;

@@ -29,7 +29,7 @@ void Pizza_Cutter_Box::ChangeTarget() {
 }
 
 void Pizza_Cutter_Box::PizzaGeneratedMethod() {
-  pieces_.discardLeftovers();
+  pieces_.removeLeftovers();
   powerUps_->maybeThrowOne();
   everyFrame(&Pizza_Cutter_Box::TargetChecking);
   pieces_.throwPizza(-143, 1100);
@@ -48,7 +48,7 @@ void Pizza_Cutter_Box::TargetChecking() {
   const Verdict verdict = judge(done_, needsOf(targetId_));
   if (verdict == Verdict::overCut) {
     fault();
-    pieces_.discardCutPieces();
+    pieces_.removeCutPieces();
   } else if (verdict == Verdict::met) {
     succeed();
   }
@@ -63,9 +63,9 @@ void Pizza_Cutter_Box::succeed() {
   const bool doubled = powerUps_->doublesPoints();
   score_ += doubled ? 2 * lastPoints : lastPoints;
   scoreDisplay_.show(score_);
-  sendPizzaBox(*this, cutPoint_, pizzaStyle_);
+  sendPizzaBox(*this, cutPoint_);
   addRisingPoints(*this, cutPoint_, lastPoints, doubled);
-  pieces_.gatherCutPieces(cutPoint_);
+  pieces_.removeCutPieces();
 }
 
 void Pizza_Cutter_Box::fault() {

@@ -22,18 +22,11 @@ protected:
     game.up(tall(points.back()));
     game.wait(0.2);
   }
-
-  void drag(Vec2 from, Vec2 to, int steps) {
-    for (int n = 1; n <= steps; ++n) {
-      game.move(tall(lerp(from, to, 1.0 * n / steps)));
-      game.step();
-    }
-  }
 };
 
-TEST_F(BoxCutterBlade, OneSwipeThroughAPizzaIsOneCutAtAnySpeed) {
+TEST_F(BoxCutterBlade, AQuickSwipeThroughAPizzaIsOneCut) {
   for (const Vec2 reach : {Vec2{220, 0}, Vec2{-30, 200}}) {
-    for (const double speed : {400, 1000, 2500, 60000}) {
+    for (const double speed : {3000, 60000}) {
       const Vec2 pizza = startWithPizza() - Vec2{0, 50};
       player.swipe(pizza + reach, pizza - reach, speed);
       game.wait(0.2);
@@ -42,17 +35,19 @@ TEST_F(BoxCutterBlade, OneSwipeThroughAPizzaIsOneCutAtAnySpeed) {
   }
 }
 
-TEST_F(BoxCutterBlade, AStrokeThatTurnsBackCutsAgainWithoutLifting) {
-  for (const double turn : {-20, 260}) {
-    const Vec2 pizza = startWithPizza() - Vec2{0, 40};
-    const Vec2 start = pizza - Vec2{200, 0};
-    game.down(tall(start));
-    drag(start, pizza + Vec2{turn, 0}, 24);
-    EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
-    drag(pizza + Vec2{turn, 0}, pizza + Vec2{turn < 0 ? -90.0 : 60.0, -30}, 6);
-    game.wait(0.1);
-    EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0)) << turn;
-  }
+TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainAfterATenthOfASecond) {
+  const Vec2 inside = startWithPizza() - Vec2{70, 20};
+  const auto wiggleFor = [&](int steps) {
+    for (int n = 0; n < steps; ++n) {
+      game.move(tall(inside + Vec2{0, n % 2 * 5.0}));
+      game.step();
+    }
+  };
+  game.down(tall(inside));
+  wiggleFor(6);
+  EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
+  wiggleFor(4);
+  EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0));
 }
 
 TEST_F(BoxCutterBlade, FollowsEveryMoveThatComesBetweenTwoSteps) {

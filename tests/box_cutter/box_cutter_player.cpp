@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr double swipeSpeed = 1200;
+/// A flick, some 18 cm a second on a phone. It is over before the blade can cut a second time.
+constexpr double swipeSpeed = 2000;
 constexpr Seconds pauseAfterSwipe = 0.3;
 constexpr Seconds glance = 3 * stepTime;
 /// Between the table and the top bar.
@@ -23,11 +24,11 @@ struct Look {
 };
 
 // By Flying::Shape.
-constexpr std::array<Look, 7> looks{{{"PC_Pizza_Big", 120, 360, 0},
-                                     {"PC_Pizza_Half", 120, 180, 12},
-                                     {"PC_Pizza_Small", 120, 90, 20},
-                                     {"PC_Pizza_Extra_Small", 120, 45, 30},
-                                     {"PC_Bomb_Reach", 60, 360, 0},
+constexpr std::array<Look, 7> looks{{{"PC_Pizza_Big", 100, 360, 0},
+                                     {"PC_Pizza_Half", 100, 180, 12},
+                                     {"PC_Pizza_Small", 100, 90, 20},
+                                     {"PC_Pizza_Extra_Small", 100, 45, 30},
+                                     {"Pizza_Hit_Bomb.png", 60, 360, 0},
                                      {"PC_Timmer_Clock", 60, 360, 0},
                                      {"PC_2X_Img", 70, 360, 0}}};
 
@@ -62,7 +63,7 @@ bool isClean(Vec2 from, Vec2 to, const Flying& choice, const std::vector<Flying>
 
 Vec2 Flying::middle() const {
   const Look& look = looks.at(shape);
-  return center + towards(rotation + look.degrees / 2) * (look.push == 0 ? 0 : look.push + 70);
+  return center + towards(rotation + look.degrees / 2) * (look.push == 0 ? 0 : look.push + 58);
 }
 
 bool Flying::covers(Vec2 point, double margin) const {

@@ -153,8 +153,10 @@ TEST_F(BoxCutterRound, LeavingStopsPlay) {
   for (const bool byKey : {true, false}) {
     start(1);
     ASSERT_TRUE(waitForLives(1, 20));
-    // The last pizza is about to land.
-    game.wait(6.3);
+    // Until the last pizza is about to land.
+    ASSERT_TRUE(game.waitUntil([&] { return !all(Flying::whole).empty(); }, 3));
+    game.wait(2.0);
+    ASSERT_TRUE(game.waitUntil([&] { return one(Flying::whole).center.y < 0; }, 5));
     ASSERT_EQ(player.lives(), 1);
     game.takeSounds();
     game.takeHostCalls();

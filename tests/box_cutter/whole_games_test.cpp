@@ -7,7 +7,7 @@ using testing::ElementsAre;
 using BoxCutterGame = BoxCutterTest;
 
 TEST_F(BoxCutterGame, APlayerAtAHumanPaceMeetsEveryOrderAndTheSceneDoesNotGrow) {
-  start(7);
+  start(7);  // Any seed will do that deals all nine orders, and a second pizza, in one game.
   std::size_t mostNodes = 0;
   bool sawTwoPizzas = false;
   const auto playTo = [&](int score) {
