@@ -14,17 +14,20 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 placeOnCard{96, 110};
+/// The digits of this font are too small for their size to be read in passing.
+constexpr double scoreZoom = 1.6;
 
 }  // namespace
 
 ScoreDisplay::ScoreDisplay(Node& screen)
     : scoreBoard_(screen.addPicture("Pizza_Cutter_Score.png", {384, 1115})),
-      scoreLabel_(scoreBoard_->addLabel("0", {.font = fonts::points, .size = 18}, {150, 80})),
+      scoreLabel_(scoreBoard_->addLabel("0", {.font = fonts::points, .size = 18}, {150, 80},
+                                        plain * scoreZoom)),
       bestScoreLabel_(scoreBoard_->addLabel(fmt::format("Best Score:{}", keys::PCBestScore.read()),
                                             {.font = fonts::rounded, .size = 15, .bold = true},
                                             {100, 37})) {
-  scoreLabel_->setMaxWidth(62);
-  bestScoreLabel_->setMaxWidth(164);
+  scoreLabel_->setMaxWidth(72 / scoreZoom);
+  bestScoreLabel_->setMaxWidth(156);
 }
 
 void ScoreDisplay::show(int score) {
