@@ -107,6 +107,23 @@ TEST_F(Physics, MasksDecideWhatIsReportedAndWithTheHandlerWhatPushes) {
   }
 }
 
+TEST_F(Physics, BodiesOfOneGroupNeitherMeetNorPushUntilOneLeavesIt) {
+  onContact = [] { return true; };
+  Node* first = addBall(*screen, 1, {0, 0});
+  Node* second = addBall(*screen, 2, {5, 0});
+  Node* sweeper = addBall(*screen, 3, {100, 0});
+  first->body()->group = second->body()->group = sweeper->body()->group = 7;
+  sweeper->body()->sweepFrom({-100, 0});
+  steps(5);
+  EXPECT_THAT(diary, IsEmpty());
+  EXPECT_EQ(second->position(), (Vec2{5, 0}));
+
+  second->body()->group = 8;
+  steps(5);
+  EXPECT_THAT(diary, ElementsAre("12"));
+  EXPECT_GT(second->position().x, 5);
+}
+
 TEST_F(Physics, AJumpCarriesItsNodeToTheTargetFromWhereItFallsFromRest) {
   Node* pizza = addBall(*screen, 1, {0, -143});
   pizza->body()->affectedByGravity = true;
