@@ -82,7 +82,6 @@ const std::vector<Family> families{
 
     {"PC_2X_Img_{}.png", upTo(2)},
     {"PC_2X_Slice_{}_{}.png", upTo(2), upTo(2)},
-    {"PC_Boxed_Pizza_{}.png", upTo(2)},
     {"PC_Pizza_Big_{}_1.png", upTo(2)},
     {"PC_Pizza_Extra_Small_{}_5.png", upTo(2)},
     {"PC_Pizza_Half_{}_1.png", upTo(2)},
