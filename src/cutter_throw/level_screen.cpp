@@ -12,7 +12,7 @@ using namespace engine;
 
 Pizza_Hit_LevelScreen::Pizza_Hit_LevelScreen() : LevelGridScreen(Gate::withBackKey) {
   addBackground("Pizza_Hit_Level_BG.png");
-  backButton_ = addPicture("XQ_PA_Back.png", {38, 988});
+  backButton_ = addPicture("XQ_PA_Back.png", {38, 988}, upright);
   addLevelGrid({.levelCount = levelCount,
                 .highestOpen = keys::PHLevelOpen.read(),
                 .openPicture = "Pizza_Hit_BlankBox.png",
@@ -27,7 +27,7 @@ void Pizza_Hit_LevelScreen::openLevel(int level) {
 
 void Pizza_Hit_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
   if (!backButton_->contains(touchPoint)) return;
-  press(*backButton_, {.time = 0.1, .sound = false}, [this] { goToHub(); });
+  press(*backButton_, {.scale = upright, .time = 0.1, .sound = false}, [this] { goToHub(); });
 }
 
 void Pizza_Hit_LevelScreen::onKeyReleased() {
