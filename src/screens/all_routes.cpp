@@ -6,6 +6,7 @@
 #include "duel/matchmaking_screen.h"
 #include "duel/profile_screen.h"
 #include "duel/tutorial.h"
+#include "main_game/menu_screen.h"
 #include "shell/hub_screen.h"
 #include "shell/loading_screen.h"
 #include "shell/settings_screen.h"
@@ -24,6 +25,7 @@ app::Routes allRoutes() {
       .hub = shell::Main_LevelScreen::createScene,
       .settings = shell::SettingScreen_View::createScene,
       .loading = shell::PizzaHit_Loading::createScene,
+      .mainGameMenu = main_game::FitSlice_LevelScreen::createScene,
       .duelTutorial = duel::MP_Tutorial::createScene,
       .duelProfile = duel::ChangeProfileScreen::createScene,
       .duelMatchmaking = duel::MultiPlayArea_Start::createScene,

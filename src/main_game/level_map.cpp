@@ -1,0 +1,87 @@
+#include "main_game/level_map.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "app/globals.h"
+#include "main_game/map_stops.h"
+#include "main_game/objective_screen.h"
+
+namespace main_game {
+
+using namespace app;
+using namespace engine;
+
+namespace {
+
+constexpr double scrollRange = 1024;
+
+/// The road doubles back at 23, where each pin would otherwise hide the one before it.
+int pinZOrder(int level) {
+  if (level == 23) return 2;
+  return level == 24 ? 1 : 0;
+}
+
+}  // namespace
+
+XQ_Level_Screen::XQ_Level_Screen() : Screen(Gate::withBackKey), map_(add<Node>()) {
+  map_->addPicture("XQ_LS_BG.png", {384, 1024});
+  back_ = addPicture("XQ_LS_Back.png", {53, 977}, upright, 10);
+  for (int level = 1; level <= levelCount; ++level) addIcon(level);
+}
+
+void XQ_Level_Screen::addIcon(int level) {
+  const bool isOpen = level <= globals.TotalLevelOpen;
+  const int design = level == levelCount ? levelCount : 1;
+  const std::string picture = isOpen ? fmt::format("XQ_LS_Levelicon_{}.png", design)
+                                     : fmt::format("XQ_LS_Levelicon_Lock_{}.png", design);
+  Sprite* icon = map_->addPicture(picture, mapStops[level - 1], upright, pinZOrder(level));
+  icon->setAnchor({0.5, 0});
+  if (isOpen) {
+    icon->addLabel(std::to_string(level),
+                   {.font = fonts::heading, .size = 30, .color = {255, 77, 128}},
+                   icon->center() + Vec2{0, 10});
+    openIcons_.push_back(icon);
+  } else {
+    icon->setOpacity(250);
+  }
+}
+
+void XQ_Level_Screen::onTouchesBegan(Vec2 touchPoint) {
+  lastTouchPoint_ = touchPoint;
+  if (back_->contains(touchPoint)) press(*back_, {upright}, [this] { Replace_MainScreen(); });
+}
+
+void XQ_Level_Screen::onTouchesMoved(Vec2 touchPoint) {
+  const double y = map_->position().y + touchPoint.y - lastTouchPoint_.y;
+  map_->setPosition({0, std::clamp(y, -scrollRange, 0.0)});
+  lastTouchPoint_ = touchPoint;
+}
+
+void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
+  const Vec2 onMap = touchPoint - map_->position();
+  const auto icon =
+      std::ranges::find_if(openIcons_, [=](const Sprite* each) { return each->contains(onMap); });
+  if (icon == openIcons_.end()) return;
+
+  globals.isSelectedLevel = static_cast<int>(icon - openIcons_.begin()) + 1;
+  press(**icon, {.scale = plain, .sound = false});
+  audio().playEffect("LevelSelect_Snd.mp3");
+  Replace_SubLevelScren();
+}
+
+void XQ_Level_Screen::onKeyReleased() {
+  Touch_Disable();
+  Replace_MainScreen();
+}
+
+void XQ_Level_Screen::Replace_SubLevelScren() {
+  replaceScene(Objective_Screen::createScene);
+}
+
+void XQ_Level_Screen::Replace_MainScreen() {
+  replaceScene(routes().title);
+}
+
+}  // namespace main_game

@@ -1,0 +1,31 @@
+// The levels as pins along a road, on a map twice the window's height that is dragged up and down.
+// Owned by its scene.
+#pragma once
+
+#include "app/screen.h"
+
+namespace main_game {
+
+class XQ_Level_Screen : public app::Screen {
+public:
+  static engine::ScenePtr createScene() { return sceneOf<XQ_Level_Screen>(); }
+  XQ_Level_Screen();
+
+private:
+  void addIcon(int level);
+  void Replace_SubLevelScren();
+  void Replace_MainScreen();
+
+  void onTouchesBegan(engine::Vec2 touchPoint) override;
+  void onTouchesMoved(engine::Vec2 touchPoint) override;
+  void onTouchesEnded(engine::Vec2 touchPoint) override;
+  void onKeyReleased() override;
+
+  Node* map_;
+  engine::Sprite* back_;
+  /// From level 1 to the highest open one.
+  std::vector<engine::Sprite*> openIcons_;
+  engine::Vec2 lastTouchPoint_;
+};
+
+}  // namespace main_game

@@ -1,0 +1,89 @@
+// What a level and a bonus picture have in common: the pan and its slice, the tray, the clock, the
+// coins, the rotate tool and the pause. XQ_PlayArea and Bonus_PlayArea add targets and an ending.
+#pragma once
+
+#include "app/screen.h"
+#include "main_game/slice.h"
+
+namespace main_game {
+
+class Countdown;
+class Plate;
+class Purse;
+class Tool;
+class Tray;
+
+/// A new play area like the last one: the same level or bonus picture, from its start.
+engine::ScenePtr replayScene();
+
+class PlayArea : public app::Screen {
+public:
+  /// For the pause popup.
+  virtual void Resume_Timer();
+
+protected:
+  struct Setup {
+    engine::Seconds duration;
+    SliceSet slices;
+    int rotatePrice;
+  };
+
+  explicit PlayArea(const Setup& setup);
+
+  /// Counts a finished pizza against the targets.
+  virtual void PizzaPattern_Task(int kind) = 0;
+  /// Leaves by the back button or the back key.
+  virtual void Replace_LevelScreen() = 0;
+  /// A touch has ended on this plate.
+  virtual void onPlateTapped(Plate& plate);
+
+  /// The first of a win and a time-up to ask gets true, and input goes off.
+  bool claimEnding();
+
+  void onTouchesBegan(engine::Vec2 touchPoint) override;
+  void onTouchesEnded(engine::Vec2 touchPoint) override;
+  void onKeyReleased() override;
+
+  Countdown& countdown() const { return *countdown_; }
+  Tray& tray() const { return *tray_; }
+  Purse& purse() const { return *purse_; }
+
+private:
+  void addBoard();
+  void addRotateTool(int price);
+
+  void MiddlePart_CreateCall();
+  void MiddlePizzaPart_Generate();
+  void showInPan(Slice slice);
+  void Set_Middle_To_BasePizza(Plate& plate);
+  void Check_BasePlare_PartSet(Plate& plate);
+  void Base_Part_Complate(Plate& plate);
+  void GetPoint_Effect(engine::Vec2 point, int coins);
+  void GetPoint_EffectDonePiece(engine::Vec2 point, int coins);
+
+  void onRotateToolTouched();
+  void armRotateTool(bool armed);
+  void turnSlice();
+  void SliceChange_HintShow();
+  void SliceChange_HintHide();
+
+  void pause();
+  void Times_Up_Call();
+
+  SliceSet slices_;
+  Slice slice_{};
+  engine::Vec2 touchBeganPoint_;
+  bool ended_ = false;
+
+  Countdown* countdown_;
+  engine::Sprite* pauseButton_;
+  engine::Sprite* backButton_;
+  Purse* purse_;
+  Tray* tray_ = nullptr;
+  engine::Sprite* pan_ = nullptr;
+  engine::Sprite* rotateGrid_ = nullptr;
+  engine::Sprite* middleSlice_ = nullptr;
+  Tool* rotateTool_ = nullptr;
+};
+
+}  // namespace main_game
