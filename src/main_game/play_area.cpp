@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 panCenter = windowCenter;
+constexpr double panRadius = 108;
 constexpr Seconds flightTime = 0.1;
 constexpr int coinsForSlice = 1;
 constexpr int coinsForPizza = 6;
@@ -48,6 +49,7 @@ void PlayArea::addBoard() {
   for (int kind = slices_.firstKind; kind <= slices_.lastKind; ++kind) {
     for (int p = 1; p <= positionCount; ++p) preload({slices_.pictureOf({kind, p})});
   }
+  addPicture("main_game_table_edge.png", {384, -47});
   Sprite* cloth = addPicture("main_game_cloth.png", panCenter);
   tray_ = add<Tray>(slices_, *cloth);
   pan_ = addPicture("XQ_PA_middle_pan.png", panCenter, plain, 1);
@@ -84,6 +86,8 @@ void PlayArea::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void PlayArea::onTouchesEnded(Vec2 touchPoint) {
+  // The boxes of the plates reach into the pan, most of all while they turn.
+  if ((touchPoint - panCenter).length() < panRadius) return;
   if (Plate* plate = tray_->plateAt(touchPoint)) onPlateTapped(*plate);
 }
 

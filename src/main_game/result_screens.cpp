@@ -20,7 +20,8 @@ constexpr Layout levelCompleteLayout{.lift = 113, .squeeze = 0.76, .backgroundSt
 
 ResultScreen::ResultScreen(const Layout& layout, SceneFactory menuScene)
     : Screen(Gate::withBackKey, layout), menuScene_(std::move(menuScene)) {
-  addBackground("XQ_MS_BG.png");
+  // Centred on the window itself: the level-complete layout would leave a bare strip at the top.
+  addBackground("XQ_MS_BG.png")->setPosition(fromWindow(windowCenter));
   replay_ = addPicture("XQ_TU_Replay.png", {236, 321}, upright);
   menu_ = addPicture("XQ_TU_Menu.png", {385, 321}, upright);
   home_ = addPicture("XQ_TU_Home.png", {532, 321}, upright);
