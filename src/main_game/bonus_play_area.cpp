@@ -18,10 +18,10 @@ constexpr int platesToFill = 3;
 }  // namespace
 
 Bonus_PlayArea::Bonus_PlayArea()
-    : PlayArea(
-          {.duration = bonusDuration(globals.isWhichBonusSelect),
-           .slices = {"XQ_BS_ObjectPart", globals.isWhichBonusSelect, globals.isWhichBonusSelect},
-           .rotatePrice = 70}) {
+    : PlayArea({.duration = bonusDuration(globals.isWhichBonusSelect),
+                .slices = {"XQ_BS_ObjectPart_{}_{}.png", globals.isWhichBonusSelect,
+                           globals.isWhichBonusSelect},
+                .rotatePrice = 70}) {
   globals.isWhichPlayArea = bonusPlayArea;
   globals.isHowManyQuantityMake[1] = platesToFill;
   target_ = add<TargetIcon>(fmt::format("XQ_BS_ObjectBig_{}.png", globals.isWhichBonusSelect),

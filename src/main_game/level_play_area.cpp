@@ -35,7 +35,7 @@ ScenePtr XQ_PlayArea::createScene() {
 
 XQ_PlayArea::XQ_PlayArea()
     : PlayArea({.duration = 60,
-                .slices = {"XQ_PA_pizza", 1, globals.PizzaPattern},
+                .slices = {"XQ_PA_pizza_{}_{}.png", 1, globals.PizzaPattern},
                 .rotatePrice = 120}) {
   globals.isWhichPlayArea = mainPlayArea;
   addLevelPlate();

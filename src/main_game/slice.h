@@ -13,13 +13,13 @@ struct Slice {
 };
 
 struct SliceSet {
-  const char* picturePrefix;
+  const char* picturePattern;  ///< Takes the kind and the position.
   int firstKind;
   int lastKind;
 
   /// Each is the size of a whole pizza, with only its own sixth drawn.
   std::string pictureOf(Slice slice) const {
-    return fmt::format("{}_{}_{}.png", picturePrefix, slice.kind, slice.position);
+    return fmt::format(fmt::runtime(picturePattern), slice.kind, slice.position);
   }
 };
 
