@@ -106,6 +106,15 @@ TEST_F(Screens, TheMenuLeavesOnceThoughItsBackLeavesInputOn) {
   EXPECT_EQ(game.screen(), "Main_LevelScreen");
 }
 
+TEST_F(Screens, DuelOpensTheTutorialUntilThatHasBeenTaken) {
+  for (const bool taken : {false, true}) {
+    game.store().writeBool(keys::FirstEnter.name, taken);
+    game.startAt([] { return app::routes().mainGameMenu(); });
+    game.wait(1);
+    EXPECT_TRUE(follow("MS_Play_Multiplayer.png", taken ? "MultiPlayArea_Start" : "MP_Tutorial"));
+  }
+}
+
 TEST_F(Screens, OnlyWinningTheHighestOpenLevelOpensAnother) {
   const struct {
     int level, openBefore, openAfter;
