@@ -35,7 +35,7 @@ const std::set<std::string> everyScreen{
 // A failure names its seed, which `monkey --seed N` replays.
 TEST(Monkey, ReachesEveryScreenAndBreaksNothing) {
   constexpr std::uint32_t fewestSeeds = 8;
-  constexpr std::uint32_t mostSeeds = 80;
+  constexpr std::uint32_t mostSeeds = 200;
   std::set<std::string> unseen = everyScreen;
   for (std::uint32_t seed = 1; seed <= fewestSeeds || (!unseen.empty() && seed <= mostSeeds);
        ++seed) {

@@ -17,7 +17,11 @@ namespace {
 /// Back and pause stand above this line. A monkey that wants to stay keeps below it.
 constexpr double topBar = 930;
 
-constexpr std::array stays{0.0, 1.0, 3.0, 10.0, 40.0, 120.0};
+/// The longest see a duel to its end.
+constexpr std::array stays{0.0, 2.0, 10.0, 40.0, 240.0, 240.0};
+/// After this many screens of one game it makes for the hub, or it would stay in the quickest.
+constexpr int longestOuting = 12;
+
 constexpr std::array texts{"a", "WWWWWWWWWWWW", "%s{}", "\"'\\", "Ωж€", "\xff\xc3", " ", "🍕"};
 
 }  // namespace
@@ -61,13 +65,14 @@ void Monkey::play(Seconds time) {
 void Monkey::act() {
   if (visit_ != watchdog_.visitCount()) {
     visit_ = watchdog_.visitCount();
-    stay_ = stays[random_.integer(0, stays.size() - 1)];
+    if (game_.screen() == "Main_LevelScreen") lastHubVisit_ = visit_;
+    stay_ = isHomesick() ? 0 : stays[random_.integer(0, stays.size() - 1)];
     game_.ads().nextOutcome = static_cast<harness::AdOutcome>(random_.integer(0, 3));
   }
 
   if (game_.director().wantsText() && chance(60)) {
     type();
-  } else if (wantsToLeave() && chance(10)) {
+  } else if (wantsToLeave() && chance(isHomesick() ? 90 : 10)) {
     game_.back();
   } else if (chance(20)) {
     drag();
@@ -82,6 +87,10 @@ void Monkey::act() {
   pass(chance(2) ? random_.integer(60, 900) : random_.integer(0, 20));
 }
 
+bool Monkey::isHomesick() const {
+  return visit_ - lastHubVisit_ > longestOuting;
+}
+
 void Monkey::pass(int steps) {
   for (; steps > 0; --steps) {
     game_.step();
@@ -91,7 +100,7 @@ void Monkey::pass(int steps) {
 
 /// Mostly somewhere on a picture, since that is where the buttons are.
 Vec2 Monkey::pickPoint() {
-  const Rect window{{}, {designSize.x, wantsToLeave() || chance(1) ? designSize.y : topBar}};
+  const Rect window{{}, {designSize.x, wantsToLeave() ? designSize.y : topBar}};
   const auto nodes = game_.view().nodes;
   Rect area = window;
   if (!nodes.empty() && chance(80)) {

@@ -25,6 +25,7 @@ private:
   void pass(int steps);
   bool chance(int percent) { return random_.integer(1, 100) <= percent; }
   bool wantsToLeave() const { return watchdog_.timeOnScreen() > stay_; }
+  bool isHomesick() const;
 
   engine::Vec2 pickPoint();
   void tap(engine::Vec2 point);
@@ -37,6 +38,7 @@ private:
   Watchdog watchdog_{game_};
   engine::Seconds stay_ = 0;
   int visit_ = -1;
+  int lastHubVisit_ = 0;
 };
 
 }  // namespace monkey
