@@ -28,6 +28,15 @@ std::string toUri(const std::filesystem::path& file) {
   return uri;
 }
 
+/// An ordinary reader leaves files beside the database, with the database's permissions, and they
+/// would keep it read-only for good. A kill leaves the newest progress in the log, so where there
+/// is one it is read too: without locks, which lets its index be kept in memory.
+std::string toTracelessUri(const std::filesystem::path& file) {
+  std::error_code ignored;
+  const bool hasLog = std::filesystem::exists(file.string() + "-wal", ignored);
+  return toUri(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* connection, const char* sql) : handle_(nullptr, sqlite3_finalize) {
@@ -62,16 +71,18 @@ std::optional<std::string> Statement::text(int column) const {
 
 Database::Database(const std::filesystem::path& file, Access access)
     : handle_(nullptr, sqlite3_close) {
-  // Even a reader makes files beside the database, unless it is told that nothing will change.
   const bool writes = access == Access::readWrite;
-  const std::string uri = toUri(file) + (writes ? "" : "?immutable=1");
+  const std::string uri = writes ? toUri(file) : toTracelessUri(file);
   const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
   handle_.reset(connection);
   check(result);
+  // SQLite settles for reading if it may not write, and does not say so.
+  if (writes && sqlite3_db_readonly(connection, "main") == 1) check(SQLITE_READONLY);
   sqlite3_busy_timeout(connection, busyMilliseconds);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (!writes) execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::execute(const char* sql) {

@@ -102,10 +102,16 @@ TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn) {
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
 }
 
-TEST_F(SaveFileTest, AReadOnlyFolderStillGivesItsProgress) {
-  open().writeInt("coins", 5);
-  fs::permissions(root.path(), fs::perms(0755));
-  fs::permissions(folder, fs::perms(0555));
+TEST_F(SaveFileTest, AReadOnlySaveStillGivesItsProgressAndIsLeftAsItWas) {
+  const auto saveAndLeave = [&](bool killed) {
+    {
+      SaveFile save = open();
+      save.writeInt("coins", 5);
+      save.flush();
+      if (killed) _exit(0);
+    }
+    _exit(0);
+  };
   const auto play = [&] {
     const uid_t nobody = 65534;
     if (getuid() == 0 && setuid(nobody) != 0) _exit(1);  // Root may write anywhere.
@@ -114,8 +120,23 @@ TEST_F(SaveFileTest, AReadOnlyFolderStillGivesItsProgress) {
     save.flush();
     _exit(warnings.size() == 1 ? save.readInt("coins") : 2);
   };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(5), "");
-  fs::permissions(folder, fs::perms(0755));
+  const auto listing = [&] { return std::set<fs::path>(fs::directory_iterator(folder), {}); };
+
+  fs::permissions(root.path(), fs::perms(0755));
+  for (const bool killed : {false, true}) {
+    for (const auto folderPermissions : {fs::perms(0555), fs::perms(0777)}) {
+      fs::remove_all(folder);
+      EXPECT_EXIT(saveAndLeave(killed), testing::ExitedWithCode(0), "");
+      fs::remove(file.string() + "-shm");  // A backup may well leave it out.
+      const auto before = listing();
+      for (const fs::path& part : before) fs::permissions(part, fs::perms(0444));
+      fs::permissions(folder, folderPermissions);
+
+      EXPECT_EXIT(play(), testing::ExitedWithCode(5), "") << "killed: " << killed;
+      EXPECT_EQ(listing(), before);
+      fs::permissions(folder, fs::perms(0755));
+    }
+  }
 }
 
 TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
