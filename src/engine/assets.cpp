@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,7 @@ void Assets::readIndex() {
   Vec2 size;
   std::string name;
   while (lines >> size.x >> size.y && lines.get() == '\t' && std::getline(lines, name)) {
+    if (std::min(size.x, size.y) < 1) throw AssetError(indexFile, "\"" + name + "\" has no size");
     sizes_[name] = size;
   }
   if (!lines.eof()) throw AssetError(indexFile, "malformed after the entry \"" + name + "\"");
@@ -32,7 +34,7 @@ PicturePtr Assets::picture(const std::string& name) {
   if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
 
   const auto size = sizes_.find(name);
-  if (size == sizes_.end()) throw AssetError(name, "there is no such picture");
+  if (size == sizes_.end()) throw AssetError(name, std::string("not listed in ") + indexFile);
   if (onRead) onRead(name);
   auto picture =
       std::make_shared<Picture>(Picture{name, size->second, graphics_.loadPicture(name)});

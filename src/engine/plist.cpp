@@ -99,6 +99,12 @@ double Plist::asReal() const {
   return value;
 }
 
+double Plist::asReal(double low, double high) const {
+  const double value = asReal();
+  if (value < low || value > high) fail(fmt::format("is not within {} to {}", low, high));
+  return value;
+}
+
 std::string Plist::asString() const {
   expect(PLIST_STRING, "a string");
   return plist_get_string_ptr(value_, nullptr);

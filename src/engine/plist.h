@@ -28,6 +28,8 @@ public:
   int asInt(int low, int high) const;
   /// An integer will do.
   double asReal() const;
+  /// Also checks the range, both ends included.
+  double asReal(double low, double high) const;
   std::string asString() const;
   /// From a string of the form "{ x,y }".
   Vec2 asPoint() const;

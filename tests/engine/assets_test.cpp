@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include "engine/asset_error.h"
 #include "engine/engine_test.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "engine/physics/shape_file.h"
 #include "engine/plist_text.h"
+#include "harness/temporary_folder.h"
 
 namespace {
 
@@ -18,6 +21,12 @@ TEST_F(GameAssets, ABadOneIsAnErrorThatNamesTheFileAndTheEntry) {
       plistOf(entry("Level_3", tagged("dict", entry("Count", tagged("integer", "-4")) +
                                                   entry("Point", tagged("string", "{ 1;2 }")))));
   EXPECT_EQ(levels["Level_3"]["Count"].asInt(), -4);
+
+  const harness::TemporaryFolder folder;
+  const auto readIndex = [&](const char* text) {
+    std::ofstream(folder.path() / "pictures.index") << text;
+    return Assets(game.director().services().graphics, folder.path());
+  };
 
   struct Case {
     std::function<void()> use;
@@ -39,6 +48,12 @@ TEST_F(GameAssets, ABadOneIsAnErrorThatNamesTheFileAndTheEntry) {
       {[&] { ParticleEffect::read(levels); }, "Test.plist", "additive"},
       {[] { ShapeFile(barShapes("STAR"), ""); }, "Test.plist", "Bar/fixtures/0/fixture_type"},
       {[] { ShapeFile(barShapes("POLYGON", "{ 5,-5 }"), ""); }, "Test.plist", "polygons/1"},
+      {[] { ShapeFile(barShapes("POLYGON", "{ 1e300,1e300 }"), ""); }, "Test.plist",
+       "polygons/1/2"},
+      {[] { ShapeFile(barShapes("POLYGON", "{ 50,10 }", "1e308"), ""); }, "Test.plist", "density"},
+      {[&] { readIndex("9\t9\tA.png\n0\t9\tB.png\n"); }, "pictures.index", "B.png"},
+      {[&] { readIndex("9\t9\tA.png\nrubbish\n"); }, "pictures.index", "A.png"},
+      {[&] { readIndex("").picture("A.png"); }, "pictures.index", "A.png"},
       {[&] { ShapeFile(barShapes(), "Test.plist").attach("Ball", scene()); }, "Test.plist", "Ball"},
   };
   for (const Case& bad : cases) {

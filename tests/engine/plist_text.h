@@ -19,7 +19,8 @@ inline engine::Plist plistOf(const std::string& entries) {
 
 /// A shape file with one body, "Bar": by default 100 x 20, in two halves.
 inline engine::Plist barShapes(const std::string& fixtureType = "POLYGON",
-                               const std::string& corner = "{ 50,10 }") {
+                               const std::string& corner = "{ 50,10 }",
+                               const std::string& density = "1") {
   const auto polygon = [](std::initializer_list<std::string> points) {
     std::string items;
     for (const std::string& point : points) items += tagged("string", point);
@@ -31,7 +32,8 @@ inline engine::Plist barShapes(const std::string& fixtureType = "POLYGON",
     return entries;
   };
   const std::string fixture =
-      numbers({"density", "category_mask", "collision_mask", "contact_test_mask"}, "1") +
+      entry("density", tagged("real", density)) +
+      numbers({"category_mask", "collision_mask", "contact_test_mask"}, "1") +
       numbers({"restitution", "friction", "tag", "group"}, "0") +
       entry("fixture_type", tagged("string", fixtureType)) +
       entry("polygons",

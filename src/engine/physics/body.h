@@ -1,5 +1,6 @@
 // The physical side of a node: its shapes, what it may touch, and how it moves by itself. Owned by
-// the node. It is plain data that the PhysicsWorld reads each step, so any callback may change it.
+// the node. It is plain data that the PhysicsWorld reads each step, so any callback may change it;
+// only the fixtures, `dynamic` and `allowsRotation` must be settled before its first step.
 #pragma once
 
 #include <cstdint>

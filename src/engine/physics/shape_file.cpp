@@ -7,9 +7,18 @@
 namespace engine {
 namespace {
 
+// Chipmunk aborts the program if a mass overflows or vanishes; within these it cannot.
+constexpr double smallest = 1e-3;
+constexpr double largest = 1e5;
+
 double positive(const Plist& entry) {
-  if (entry.asReal() <= 0) entry.fail("is not above 0");
-  return entry.asReal();
+  return entry.asReal(smallest, largest);
+}
+
+Vec2 readPoint(const Plist& entry) {
+  const Vec2 point = entry.asPoint();
+  if (point.length() > largest) entry.fail("is too far out");
+  return point;
 }
 
 double notNegative(const Plist& entry) {
@@ -39,8 +48,8 @@ bool isConvex(const std::vector<Vec2>& corners) {
 
 void readFixture(const Plist& entry, double unit, Body& body) {
   Fixture fixture{.density = positive(entry["density"]),
-                  .restitution = notNegative(entry["restitution"]),
-                  .friction = notNegative(entry["friction"])};
+                  .restitution = entry["restitution"].asReal(0, largest),
+                  .friction = entry["friction"].asReal(0, largest)};
   body.masks = {readMask(entry["category_mask"]), readMask(entry["collision_mask"]),
                 readMask(entry["contact_test_mask"])};
   body.group = entry["group"].asInt();
@@ -49,12 +58,12 @@ void readFixture(const Plist& entry, double unit, Body& body) {
   const std::string type = entry["fixture_type"].asString();
   if (type == "CIRCLE") {
     fixture.radius = positive(entry["circle"]["radius"]) * unit;
-    fixture.center = entry["circle"]["position"].asPoint() * unit;
+    fixture.center = readPoint(entry["circle"]["position"]) * unit;
     body.fixtures.push_back(fixture);
   } else if (type == "POLYGON") {
     for (const Plist& polygon : entry["polygons"].items()) {
       fixture.corners.clear();
-      for (const Plist& point : polygon.items()) fixture.corners.push_back(point.asPoint() * unit);
+      for (const Plist& point : polygon.items()) fixture.corners.push_back(readPoint(point) * unit);
       if (!isConvex(fixture.corners)) polygon.fail("is not a convex polygon");
       body.fixtures.push_back(fixture);
     }
@@ -65,7 +74,7 @@ void readFixture(const Plist& entry, double unit, Body& body) {
 
 Body readBody(const Plist& entry, double unit) {
   Body body;
-  body.anchor = entry["anchorpoint"].asPoint();
+  body.anchor = readPoint(entry["anchorpoint"]);
   body.dynamic = entry["is_dynamic"].asBool();
   body.affectedByGravity = entry["is_affected_by_gravity"].asBool();
   body.allowsRotation = entry["allows_rotation"].asBool();
