@@ -5,13 +5,16 @@
 namespace engine {
 namespace {
 
+bool isShown(const Node& node) {
+  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
+}
+
 /// Hidden nodes take nothing, and neither does what a viewport has clipped away.
 bool canBeTouched(const Node& node, Vec2 point) {
   for (const Node* each = &node; each; each = each->parent()) {
-    if (!each->isVisible()) return false;
     if (each->isViewport() && !each->containsWindowPoint(point)) return false;
   }
-  return !node.isRemoved();
+  return !node.isRemoved() && isShown(node);
 }
 
 bool isWithin(const Node* node, const Node& ancestor) {
@@ -46,7 +49,12 @@ void TouchRouter::move(Vec2 point) {
 
 void TouchRouter::end(Vec2 point) {
   for (const auto& node : std::exchange(claimants_, {})) {
-    if (node) node->touchEnded(point);
+    if (!node) continue;
+    if (isShown(*node.get())) {
+      node->touchEnded(point);
+    } else {
+      node->touchCancelled();
+    }
   }
 }
 

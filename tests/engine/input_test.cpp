@@ -89,6 +89,20 @@ TEST_F(Input, AButtonMayBeRemovedInMidTouchOrByItsOwnAction) {
   EXPECT_EQ(game.nodeCount(), 2U);
 }
 
+TEST_F(Input, AButtonThatIsHiddenOrDisabledInMidTouchDoesNotAct) {
+  Node* group = screen->add<Node>();
+  Button* button = addButton(*group, {100, 100}, "acted");
+  game.down({100, 100});
+  group->hide();
+  game.up({100, 100});
+
+  group->show();
+  game.down({100, 100});
+  button->setEnabled(false);
+  game.up({100, 100});
+  EXPECT_THAT(diary, IsEmpty());
+}
+
 class Scrolling : public Input {
 protected:
   Scrolling() {

@@ -12,7 +12,7 @@ Claim Button::touchBegan(Vec2 point) {
 }
 
 void Button::touchEnded(Vec2 point) {
-  if (onClick && containsWindowPoint(point)) onClick(*this);
+  if (enabled_ && onClick && containsWindowPoint(point)) onClick(*this);
 }
 
 }  // namespace engine
