@@ -87,8 +87,9 @@ void Application::launch() {
   repairLevels();
   loadGlobals();
   startPushService(director_.services().push);
-  audio().playMusic(musicFile);
+  // The volume first, or the mixer's thread could get a moment of the music at full blast.
   applyMusicSwitch();
+  audio().playMusic(musicFile);
   director_.runFirstScene(routes_.splash);
 }
 
