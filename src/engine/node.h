@@ -120,10 +120,6 @@ public:
   void cancel(void (T::*method)()) {
     timers_.cancel(Timers::keyOf(method));
   }
-  template <class T>
-  bool isScheduled(void (T::*method)()) const {
-    return timers_.has(Timers::keyOf(method));
-  }
 
   // --- Physics. See PhysicsWorld.
 

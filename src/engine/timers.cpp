@@ -29,10 +29,6 @@ void Timers::cancel(Key key) {
   std::erase_if(timers_, [&](const Timer& timer) { return timer.key == key; });
 }
 
-bool Timers::has(Key key) const {
-  return std::ranges::find(timers_, key, &Timer::key) != timers_.end();
-}
-
 void Timers::countDown(std::vector<Due>& due) {
   for (Timer& timer : timers_) {
     if (--timer.stepsLeft <= 0) due.push_back({timer.request, timer.kind, this});

@@ -35,7 +35,6 @@ public:
   void request(Key key, Kind kind, int steps, std::function<void()> callback);
   void cancel(Key key);
   void clear() { timers_.clear(); }
-  bool has(Key key) const;
 
   /// Lets one step pass, and lists the timers that are due in it.
   void countDown(std::vector<Due>& due);
