@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Driver, PlaysTheGameAndReportsWhatHappenedSinceTheLastState) {
-  tell({"set FirstTimeLaunchKQ true", "set ScoreCNT 7", R"(set UserName "A \"b\"")", "ad silent",
+  tell({"set FirstTimeLaunchKQ true", "set ScoreCNT 7", R"(set UserName "A \"b\"")", "ad silent ",
         "start", "wait 4.5", "back", "tap 712 965"});
   json state = ask("state");
   EXPECT_EQ(state["screen"], "Main_LevelScreen");
@@ -46,7 +46,7 @@ TEST_F(Driver, PlaysTheGameAndReportsWhatHappenedSinceTheLastState) {
 TEST_F(Driver, SavesAScreenshotOfTheSizeAskedFor) {
   const harness::TemporaryFolder folder;
   const std::string file = folder.path() / "two words.png";
-  tell({"start", "shot " + file});
+  tell({"start", "shot " + file + "\r"});
   std::array<char, 24> header{};
   std::ifstream(file, std::ios::binary).read(header.data(), header.size());
   EXPECT_EQ(std::string_view(&header[16], 8), std::string_view("\0\0\0\x64\0\0\0\xAA", 8));
@@ -55,8 +55,9 @@ TEST_F(Driver, SavesAScreenshotOfTheSizeAskedFor) {
 TEST_F(Driver, AnswersAMistakeWithAnErrorAndGoesOn) {
   EXPECT_TRUE(ask("state").contains("error"));
   tell({"start"});
-  for (const char* line : {"", "jump", "tap 1", "tap x y", "wait -1", "ad maybe", "set A 1.5",
-                           "set A 99999999999", "set A {", "shot /no/such/folder/a.png", "\xff"}) {
+  for (const char* line :
+       {"", "jump", "tap 1", "tap x y", "tap 1 2 3", "wait 1m", "back 2", "wait -1", "ad maybe",
+        "set A 1.5", "set A 99999999999", "set A {", "shot /no/such/folder/a.png", "\xff"}) {
     EXPECT_TRUE(ask(line).contains("error")) << line;
   }
   EXPECT_EQ(ask("state")["screen"], "Splace_Screen");

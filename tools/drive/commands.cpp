@@ -27,8 +27,26 @@ T next(std::istream& words, const std::string& what) {
   return value;
 }
 
-engine::Vec2 nextPoint(std::istream& words) {
-  return {next<double>(words, "X and Y"), next<double>(words, "X and Y")};
+void expectEnd(std::istream& words) {
+  if (std::string extra; words >> extra) throw std::invalid_argument("unexpected " + extra);
+}
+
+template <class T>
+T last(std::istream& words, const std::string& what) {
+  T value = next<T>(words, what);
+  expectEnd(words);
+  return value;
+}
+
+engine::Vec2 lastPoint(std::istream& words) {
+  return {next<double>(words, "X and Y"), last<double>(words, "X and Y")};
+}
+
+/// The command for an operation that takes no arguments.
+template <void (Harness::*operation)()>
+void bare(Harness& game, std::istream& words) {
+  expectEnd(words);
+  (game.*operation)();
 }
 
 /// All that follows the one blank after the previous word.
@@ -55,7 +73,7 @@ void set(Harness& game, std::istream& words) {
 }
 
 void wait(Harness& game, std::istream& words) {
-  const auto seconds = next<double>(words, "seconds");
+  const auto seconds = last<double>(words, "seconds");
   if (seconds < 0 || seconds > longestWait) throw std::invalid_argument("expected 0 s to a day");
   game.wait(seconds);
 }
@@ -65,7 +83,7 @@ void setAdOutcome(Harness& game, std::istream& words) {
                                                          {"dismiss", AdOutcome::dismiss},
                                                          {"fail", AdOutcome::fail},
                                                          {"silent", AdOutcome::silent}};
-  const auto outcome = outcomes.find(rest(words));
+  const auto outcome = outcomes.find(last<std::string>(words, "an outcome"));
   if (outcome == outcomes.end()) {
     throw std::invalid_argument("expected reward, dismiss, fail or silent");
   }
@@ -110,15 +128,15 @@ Json answer(Harness& game, std::istream& words) {
   using Command = void (*)(Harness&, std::istream&);
   static const std::map<std::string, Command> commands{
       {"set", set},
-      {"start", [](Harness& g, std::istream&) { g.start(); }},
+      {"start", bare<&Harness::start>},
       {"wait", wait},
-      {"down", [](Harness& g, std::istream& w) { g.down(nextPoint(w)); }},
-      {"move", [](Harness& g, std::istream& w) { g.move(nextPoint(w)); }},
-      {"up", [](Harness& g, std::istream& w) { g.up(nextPoint(w)); }},
-      {"tap", [](Harness& g, std::istream& w) { g.tap(nextPoint(w)); }},
-      {"back", [](Harness& g, std::istream&) { g.back(); }},
+      {"down", [](Harness& g, std::istream& w) { g.down(lastPoint(w)); }},
+      {"move", [](Harness& g, std::istream& w) { g.move(lastPoint(w)); }},
+      {"up", [](Harness& g, std::istream& w) { g.up(lastPoint(w)); }},
+      {"tap", [](Harness& g, std::istream& w) { g.tap(lastPoint(w)); }},
+      {"back", bare<&Harness::back>},
       {"type", [](Harness& g, std::istream& w) { g.type(rest(w)); }},
-      {"enter", [](Harness& g, std::istream&) { g.enter(); }},
+      {"enter", bare<&Harness::enter>},
       {"ad", setAdOutcome},
       {"shot", [](Harness& g, std::istream& w) { g.shot(rest(w)); }},
   };
@@ -131,19 +149,26 @@ Json answer(Harness& game, std::istream& words) {
   return {{"ok", true}};
 }
 
+/// A reply may quote a command or a damaged file, which need not be UTF-8.
+std::string toLine(const Json& reply) {
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string execute(Harness& game, const std::string& line) {
-  std::istringstream words(line);
-  Json reply;
+  std::istringstream words(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
   try {
-    reply = answer(game, words);
+    return toLine(answer(game, words));
   } catch (const engine::AssetError&) {
     throw;
   } catch (const std::exception& error) {
-    reply = {{"error", error.what()}};
+    return errorReply(error);
   }
-  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string errorReply(const std::exception& error) {
+  return toLine({{"error", error.what()}});
 }
 
 }  // namespace drive

@@ -11,4 +11,6 @@ namespace drive {
 /// A command that fails is answered with {"error": ...}. A bad asset is thrown on.
 std::string execute(harness::Harness& game, const std::string& line);
 
+std::string errorReply(const std::exception& error);
+
 }  // namespace drive

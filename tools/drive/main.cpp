@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "drive/commands.h"
 
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const std::exception& error) {
-    std::cout << nlohmann::json{{"error", error.what()}} << std::endl;
+    std::cout << drive::errorReply(error) << std::endl;
     return 1;
   }
 }
