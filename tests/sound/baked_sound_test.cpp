@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -100,12 +99,12 @@ TEST_F(BakedSound, EveryEffectStartsAtOnceEndsInSilenceAndHasHeadroom) {
 }
 
 TEST_F(BakedSound, TheMusicIsLongAndLoudAndLoopsWithoutAGapOrClick) {
-  std::ifstream file(ASSETS_DIR "/sound/crustwedge.score");
-  const Source source = readSource("music", {std::istreambuf_iterator<char>(file), {}});
-  const Score score = parseScore(source);
+  const Notation notation =
+      readNotation("music", bake::readFile(ASSETS_DIR "/sound/crustwedge.score"));
+  const Score score = parseScore(notation);
   EXPECT_GE(score.seconds(), 60);
   Audio master = record(score);
-  masterLoop(master, score.seconds(), score.loopLoudness.value_or(0), source.peak);
+  masterLoop(master, score.seconds(), score.loopLoudness.value_or(0), notation.peak);
 
   const size_t seam = master.size();
   const Audio heard = playLooping("crustwedge.mp3", seam + framesIn(2));

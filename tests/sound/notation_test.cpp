@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/sound/performance.h"
-#include "bake/sound/recipe.h"
+#include "bake/sound/synth.h"
 
 namespace bake::sound {
 namespace {
@@ -15,7 +15,7 @@ using testing::ThrowsMessage;
 
 /// `text` starts on line 4.
 Score scoreOf(const std::string& text) {
-  return parseScore(readSource("tune", "output a b.mp3\nplayer one\nplayer two\n" + text));
+  return parseScore(readNotation("tune", "output a b.mp3\nplayer one\nplayer two\n" + text));
 }
 
 TEST(Score, ReadsNotesChordsPhrasesAndSwells) {
@@ -60,15 +60,15 @@ TEST(Score, AMistakeNamesItsFileAndLine) {
                 ThrowsMessage<std::runtime_error>(StartsWith(mistake.second)));
 }
 
-TEST(Recipe, AMistakeNamesItsFileAndLine) {
+TEST(Synth, AMistakeNamesItsFileAndLine) {
   for (const std::string layer : {"square", "sine pitch 100>", "sine loud 1", "sine attack 1"})
-    EXPECT_THAT([&] { parseRecipe(readSource("pop", "output pop.wav\n" + layer)); },
+    EXPECT_THAT([&] { parseSynth(readNotation("pop", "output pop.wav\n" + layer)); },
                 ThrowsMessage<std::runtime_error>(StartsWith("pop:2: ")));
 }
 
-TEST(Recipe, ALayerWaitsForItsTimeAndGlidesByEqualIntervals) {
+TEST(Synth, ALayerWaitsForItsTimeAndGlidesByEqualIntervals) {
   const Audio audio =
-      synthesise(parseRecipe(readSource("", "output a.wav\nsine pitch 100>400 at 0.5 for 1")));
+      synthesise(parseSynth(readNotation("", "output a.wav\nsine pitch 100>400 at 0.5 for 1")));
   EXPECT_EQ(peakOf({audio.begin(), audio.begin() + framesIn(0.5)}), 0);
   int cycles = 0;
   for (size_t i = 1; i < audio.size(); ++i)

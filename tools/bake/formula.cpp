@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -150,11 +149,8 @@ std::string expand(std::string_view text, const Variables& variables) {
 }
 
 double toNumber(const std::string& text) {
-  double number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) throw Error("\"" + text + "\" is not a number");
-  return number;
+  if (const auto number = parseNumber(text)) return *number;
+  throw Error("\"" + text + "\" is not a number");
 }
 
 std::string toText(double number) {

@@ -1,6 +1,7 @@
 #include "bake/source.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -30,16 +31,21 @@ void writeFile(const fs::path& file, std::string_view contents) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-std::vector<Line> readLines(const fs::path& file) {
+std::vector<Line> linesOf(const std::string& contents, const fs::path& file) {
   std::vector<Line> lines;
-  std::istringstream in(readFile(file));
+  std::istringstream in(contents);
   int number = 0;
   for (std::string text; std::getline(in, text);) {
     ++number;
+    const bool indented = text.starts_with(' ') || text.starts_with('\t');
     text = trim(text);
-    if (!text.empty() && text[0] != '#') lines.push_back({{file, number}, text});
+    if (!text.empty() && text[0] != '#') lines.push_back({{file, number}, text, indented});
   }
   return lines;
+}
+
+std::vector<Line> readLines(const fs::path& file) {
+  return linesOf(readFile(file), file);
 }
 
 std::vector<fs::path> sourcesOfKind(const fs::path& assets, std::string_view extension) {
@@ -51,6 +57,14 @@ std::vector<fs::path> sourcesOfKind(const fs::path& assets, std::string_view ext
   }
   std::ranges::sort(files);
   return files;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+  double number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
 }
 
 std::string trim(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,16 +26,21 @@ struct SourceError : std::runtime_error {
 struct Line {
   Place place;
   std::string text;
+  /// Whether it began with a blank, before it was trimmed.
+  bool indented = false;
 };
 
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view contents);
 /// The trimmed lines that are neither blank nor a # comment.
+std::vector<Line> linesOf(const std::string& contents, const std::filesystem::path& file);
 std::vector<Line> readLines(const std::filesystem::path& file);
 /// Every `assets/*/*EXTENSION`, sorted.
 std::vector<std::filesystem::path> sourcesOfKind(const std::filesystem::path& assets,
                                                  std::string_view extension);
 
+/// Nothing unless all of the text is a number.
+std::optional<double> parseNumber(std::string_view text);
 std::string trim(std::string_view text);
 /// The trimmed pieces between separators, less the empty ones.
 std::vector<std::string> split(std::string_view text, char separator);

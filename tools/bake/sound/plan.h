@@ -1,4 +1,4 @@
-// The planner for sound: one job for each score and each recipe in the sound folder.
+// The planner for sound: one job for each .score and each .synth file.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 namespace bake {
 
-/// Reads `assets`/sound. A mistake in a source throws here, with its file and line.
+/// A mistake in a source throws here, with its file and line.
 std::vector<Job> planSounds(const std::filesystem::path& assets);
 
 }  // namespace bake

@@ -13,11 +13,11 @@ namespace {
 
 constexpr size_t midiChannels = 16;
 
-Player parsePlayer(const Line& line) {
-  Player player{.name = line[1]};
-  for (size_t i = 2; i < line.words.size(); i += 2) {
-    const std::string& key = line[i].text;
-    const Word& value = line[i + 1];
+Player parsePlayer(const Row& row) {
+  Player player{.name = row[1]};
+  for (size_t i = 2; i < row.words.size(); i += 2) {
+    const std::string& key = row[i].text;
+    const Word& value = row[i + 1];
     if (key == "bank")
       player.bank = static_cast<int>(value.number(0, 128));
     else if (key == "program")
@@ -29,35 +29,35 @@ Player parsePlayer(const Line& line) {
     else if (key == "reverb")
       player.reverb = value.number(0, 1);
     else
-      line[i].fail("is not a setting of a player");
+      row[i].fail("is not a setting of a player");
   }
   return player;
 }
 
-std::vector<int> parseChord(const Line& line) {
-  std::vector<int> keys{parseKey(line[2])};
-  for (size_t i = 3; i < line.words.size(); ++i) keys.push_back(parseKey(line[i]));
+std::vector<int> parseChord(const Row& row) {
+  std::vector<int> keys{parseKey(row[2])};
+  for (size_t i = 3; i < row.words.size(); ++i) keys.push_back(parseKey(row[i]));
   return keys;
 }
 
-std::vector<Word> parsePhrase(const Line& line, std::span<const Line> body) {
-  std::vector<Word> words(line.words.begin() + 2, line.words.end());
-  for (const Line& more : body) words.insert(words.end(), more.words.begin(), more.words.end());
+std::vector<Word> parsePhrase(const Row& row, std::span<const Row> body) {
+  std::vector<Word> words(row.words.begin() + 2, row.words.end());
+  for (const Row& more : body) words.insert(words.end(), more.words.begin(), more.words.end());
   return words;
 }
 
-void addSection(Score& score, const Vocabulary& vocabulary, std::span<const Line> body) {
+void addSection(Score& score, const Vocabulary& vocabulary, std::span<const Row> body) {
   double length = 0;
-  for (const Line& line : body) {
+  for (const Row& row : body) {
     const auto player = std::ranges::find_if(
-        score.players, [&](const Player& each) { return each.name.text == line[0].text; });
-    if (player == score.players.end()) line[0].fail("is not a player");
+        score.players, [&](const Player& each) { return each.name.text == row[0].text; });
+    if (player == score.players.end()) row[0].fail("is not a player");
 
     Staff staff(vocabulary);
-    staff.read(std::span(line.words).subspan(1));
-    if (&line == &body.front()) length = staff.length();
+    staff.read(std::span(row.words).subspan(1));
+    if (&row == &body.front()) length = staff.length();
     if (std::abs(staff.length() - length) > 1e-6)
-      line[0].fail(fmt::format("plays {:g}/8 in a section of {:g}/8", staff.length(), length));
+      row[0].fail(fmt::format("plays {:g}/8 in a section of {:g}/8", staff.length(), length));
     for (Note note : staff.finish()) {
       note.start += score.length;
       player->notes.push_back(note);
@@ -68,33 +68,33 @@ void addSection(Score& score, const Vocabulary& vocabulary, std::span<const Line
 
 }  // namespace
 
-Score parseScore(const Source& source) {
+Score parseScore(const Notation& notation) {
   Score score;
   Vocabulary vocabulary;
-  for (auto next = source.lines.begin(); next != source.lines.end();) {
-    const Line& line = *next++;
+  for (auto next = notation.rows.begin(); next != notation.rows.end();) {
+    const Row& row = *next++;
     const auto takeBody = [&] {
       const auto first = next;
-      next = std::find_if_not(first, source.lines.end(), std::mem_fn(&Line::indented));
+      next = std::find_if_not(first, notation.rows.end(), std::mem_fn(&Row::indented));
       return std::span(first, next);
     };
-    const std::string& keyword = line[0].text;
+    const std::string& keyword = row[0].text;
     if (keyword == "tempo") {
-      score.secondsPerEighth = 60 / (3 * line[1].number(20, 400));
+      score.secondsPerEighth = 60 / (3 * row[1].number(20, 400));
     } else if (keyword == "loop") {
-      score.loopLoudness = line[1].number(-40, -6);
+      score.loopLoudness = row[1].number(-40, -6);
     } else if (keyword == "player") {
-      if (score.players.size() == midiChannels) line[1].fail("is one player too many");
-      score.players.push_back(parsePlayer(line));
+      if (score.players.size() == midiChannels) row[1].fail("is one player too many");
+      score.players.push_back(parsePlayer(row));
     } else if (keyword == "chord") {
-      vocabulary.chords[line[1].text] = parseChord(line);
+      vocabulary.chords[row[1].text] = parseChord(row);
     } else if (keyword == "phrase") {
-      const std::string& name = line[1].text;
-      vocabulary.phrases[name] = parsePhrase(line, takeBody());
+      const std::string& name = row[1].text;
+      vocabulary.phrases[name] = parsePhrase(row, takeBody());
     } else if (keyword == "section") {
       addSection(score, vocabulary, takeBody());
     } else {
-      line[0].fail("is not tempo, loop, player, chord, phrase or section");
+      row[0].fail("is not tempo, loop, player, chord, phrase or section");
     }
   }
   return score;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/sound/source.h"
+#include "bake/sound/notation.h"
 
 namespace bake::sound {
 
@@ -40,6 +40,6 @@ struct Score {
   [[nodiscard]] double seconds() const { return length * secondsPerEighth; }
 };
 
-Score parseScore(const Source& source);
+Score parseScore(const Notation& notation);
 
 }  // namespace bake::sound

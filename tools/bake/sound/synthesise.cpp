@@ -3,7 +3,7 @@
 #include <numbers>
 #include <random>
 
-#include "bake/sound/recipe.h"
+#include "bake/sound/synth.h"
 
 namespace bake::sound {
 namespace {

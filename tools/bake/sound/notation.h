@@ -1,17 +1,14 @@
-// What scores and recipes have in common: lines of words, comments, and the settings that name
+// What .score and .synth files have in common: rows of words, comments, and the settings that name
 // and level the result. Every word remembers where it stands, so that any error can point at it.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "bake/source.h"
 
 namespace bake::sound {
 
 struct Word {
   std::string text;
-  /// "file:line"
-  std::string place;
+  Place place;
 
   [[noreturn]] void fail(std::string_view problem) const;
   [[nodiscard]] double number(double least, double most) const;
@@ -19,24 +16,25 @@ struct Word {
   [[nodiscard]] Word part(size_t from, size_t length = std::string::npos) const;
 };
 
-struct Line {
+/// The words of one line.
+struct Row {
   std::vector<Word> words;
   bool indented = false;
 
-  /// Fails when the line ends too early.
+  /// Fails when the row ends too early.
   const Word& operator[](size_t index) const;
 };
 
-struct Source {
+struct Notation {
   std::string file;
   /// The name the game asks for.
   std::string output;
   /// The level of the loudest sample, in dBFS.
   double peak = -3;
-  /// All but the lines that set the above.
-  std::vector<Line> lines;
+  /// All but those that set the above.
+  std::vector<Row> rows;
 };
 
-Source readSource(const std::string& file, const std::string& text);
+Notation readNotation(const std::string& file, const std::string& text);
 
 }  // namespace bake::sound

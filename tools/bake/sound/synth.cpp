@@ -1,4 +1,4 @@
-#include "bake/sound/recipe.h"
+#include "bake/sound/synth.h"
 
 namespace bake::sound {
 namespace {
@@ -46,12 +46,12 @@ void set(Layer& layer, const Word& key, const Word& value) {
 
 }  // namespace
 
-std::vector<Layer> parseRecipe(const Source& source) {
+std::vector<Layer> parseSynth(const Notation& notation) {
   std::vector<Layer> layers;
-  for (const Line& line : source.lines) {
-    Layer layer{.wave = parseWave(line[0])};
-    for (size_t i = 1; i < line.words.size(); i += 2) set(layer, line[i], line[i + 1]);
-    if (layer.attack >= layer.length) line[0].fail("ends before its attack does");
+  for (const Row& row : notation.rows) {
+    Layer layer{.wave = parseWave(row[0])};
+    for (size_t i = 1; i < row.words.size(); i += 2) set(layer, row[i], row[i + 1]);
+    if (layer.attack >= layer.length) row[0].fail("ends before its attack does");
     layers.push_back(layer);
   }
   return layers;

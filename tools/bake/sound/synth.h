@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bake/sound/audio.h"
-#include "bake/sound/source.h"
+#include "bake/sound/notation.h"
 
 namespace bake::sound {
 
@@ -32,7 +32,7 @@ struct Layer {
   double gain = 1;
 };
 
-std::vector<Layer> parseRecipe(const Source& source);
+std::vector<Layer> parseSynth(const Notation& notation);
 Audio synthesise(const std::vector<Layer>& layers);
 
 }  // namespace bake::sound
