@@ -93,8 +93,9 @@ void Scene::destroyAfterStep(std::unique_ptr<Node> node) {
 void Scene::forEachTopmostFirst(const std::function<void(Node&)>& visit) {
   std::vector<Node*> nodes;
   collect(nodes);
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    if (!(*node)->isRemoved()) visit(**node);
+  std::ranges::reverse(nodes);
+  for (Node* node : nodes) {
+    if (!node->isRemoved()) visit(*node);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/touch_router.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -28,10 +29,11 @@ void TouchRouter::begin(Vec2 point) {
   cancel();
   std::vector<Node*> nodes;
   root_.collect(nodes);
+  std::ranges::reverse(nodes);
 
   const Node* keeper = nullptr;
-  for (auto each = nodes.rbegin(); each != nodes.rend(); ++each) {
-    Node& node = **each;
+  for (Node* each : nodes) {
+    Node& node = *each;
     if (keeper && !(node.isViewport() && isWithin(keeper, node))) continue;
     if (!canBeTouched(node, point)) continue;
     const Claim claim = node.touchBegan(point);
