@@ -7,6 +7,8 @@
 namespace duel {
 
 inline constexpr int avatarCount = 10;
+/// The room on the plate under a photo.
+inline constexpr double nameWidth = 112;
 
 /// For the screens before and after a duel.
 std::string battlePhoto(int avatar);
