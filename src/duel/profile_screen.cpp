@@ -89,7 +89,12 @@ void ChangeProfileScreen::CallPopup() {
       avatarPopup_->addPicture("CPS_Use_Button.png", thumbnailPlaces[0] + markOffset, upright);
 }
 
+void ChangeProfileScreen::onTouchesBegan(Vec2 /*touchPoint*/) {
+  panelAtTouch_ = panel_->position();
+}
+
 void ChangeProfileScreen::onTouchesEnded(Vec2 touchPoint) {
+  touchPoint = touchPoint - panelAtTouch_;
   const bool popupOpen = avatarPopup_->isVisible();
   for (int avatar = 1; popupOpen && avatar <= avatarCount; ++avatar) {
     if (popupPhotos_[avatar - 1]->contains(touchPoint)) chooseAvatar(avatar);

@@ -17,6 +17,7 @@ private:
   void addForm();
   void CallPopup();
 
+  void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
   void TextFieldEvent(const engine::TextField& sender, engine::TextField::Event event);
@@ -29,6 +30,9 @@ private:
   void ReplaceBack();
 
   app::SlidingPanel* panel_;
+  /// A tap is meant for what it came down on, though it closes the name field and so lowers the
+  /// panel.
+  engine::Vec2 panelAtTouch_;
   engine::Sprite* backButton_;
   engine::Sprite* nextButton_;
   engine::Sprite* avatarButton_;

@@ -58,8 +58,14 @@ protected:
   }
 };
 
-TEST_F(DuelScreens, AFirstTimePlayerGoesThroughTutorialProfileAndMatchmakingIntoADuel) {
-  open(&app::Routes::duelTutorial);
+TEST_F(DuelScreens, AFirstTimePlayerGoesFromTheMenuIntoADuelAndBackByButtonAndKey) {
+  const auto chooseDuel = [this] {
+    game.wait(1.0);
+    game.tapOn("MS_Play_Multiplayer.png");
+  };
+  open(&app::Routes::mainGameMenu);
+  chooseDuel();
+  ASSERT_TRUE(game.waitFor("MP_Tutorial"));
   for (const auto& [button, screen] : {std::pair{"MP_Btn_Next.png", "MP_Tutorial2"},
                                        {"MP_Btn_Back.png", "MP_Tutorial"},
                                        {"MP_Btn_Next.png", "MP_Tutorial2"},
@@ -79,6 +85,19 @@ TEST_F(DuelScreens, AFirstTimePlayerGoesThroughTutorialProfileAndMatchmakingInto
   ASSERT_TRUE(game.waitFor("MP_PlayArea"));
   EXPECT_TRUE(game.view().shows("Zoë"));
   EXPECT_TRUE(game.view().shows(globals.CompName));
+  game.tapOn("XQ_PA_Back.png");
+  ASSERT_TRUE(game.waitFor("FitSlice_LevelScreen"));
+
+  // The second time there is no tutorial.
+  chooseDuel();
+  ASSERT_TRUE(game.waitFor("MultiPlayArea_Start"));
+  ASSERT_TRUE(game.waitFor("MP_PlayArea"));
+  game.back();
+  game.wait(0.5);
+  ASSERT_EQ(game.screen(), "MP_PlayArea") << "the key is off for the first second";
+  game.back();
+  EXPECT_TRUE(game.waitFor("FitSlice_LevelScreen"));
+  EXPECT_EQ(keys::UserWinning.read(), 0);
 }
 
 TEST_F(DuelScreens, EachTutorialPageRepeatsItsMove) {
@@ -122,6 +141,40 @@ TEST_F(DuelScreens, TheNameKeepsTenCharactersAsTypedAndSurvivesARestart) {
   EXPECT_EQ(globals.UserName, "ABC");
   EXPECT_EQ(keys::UserName.read(), "Ζωή%s\"Яна'");
   EXPECT_THAT(game.view().get("CPS_BG.png").center(), IsNear(engine::windowCenter, 0.01));
+}
+
+TEST_F(DuelScreens, WhileTypingATapActsOnWhatItCameDownOn) {
+  for (const double held : {0.0, 0.1, 0.5}) {
+    SCOPED_TRACE(held);
+    game.store().writeInt("UserGender", 2);
+    open(&app::Routes::duelProfile);
+    game.tap(nameField);
+    game.wait(0.3);
+    const Vec2 maleDot = game.view().pictures("CPS_BlackDot").front().center();
+    game.down(maleDot);
+    game.wait(held);
+    game.up(maleDot);
+    EXPECT_EQ(keys::UserGender.read(), 1);
+    EXPECT_FALSE(game.view().shows("CPS_Avatar_Popup.png"));
+  }
+}
+
+TEST_F(DuelScreens, ANameIsKeptWhenTheScreenIsLeftWithoutEnter) {
+  for (const auto& [name, screen] :
+       {std::pair{"Ada", "MultiPlayArea_Start"}, {"Bea", "SettingScreen_View"}}) {
+    open(&app::Routes::duelProfile);
+    game.tap(nameField);
+    game.type(name);
+    game.wait(0.3);
+    // Next and Back rise out of the window; the key brings them down, with the field still open.
+    game.back();
+    game.step();
+    ASSERT_TRUE(game.director().wantsText());
+    game.tapOn("XQ_PA_Back.png");
+    ASSERT_TRUE(game.waitFor(screen));
+    EXPECT_EQ(globals.UserName, name);
+    EXPECT_EQ(keys::UserName.read(), name);
+  }
 }
 
 TEST_F(DuelScreens, EveryCornerOfEveryThumbnailChoosesItsAvatarAndNothingElse) {
