@@ -25,7 +25,8 @@ MultiPlayArea_Start::MultiPlayArea_Start() : Screen(Gate::withBackKey) {
     shuffleFrames_.push_back(battlePhoto(avatar));
   }
   constexpr std::array frameTimes{0.1, 0.15, 0.2, 0.25};
-  opponentPhoto_->run(repeatForever(animate(shuffleFrames_, frameTimes[randomInt(1, 4) - 1])));
+  ActionPtr shuffleAnimation = animate(shuffleFrames_, frameTimes[randomInt(1, 4) - 1]);
+  opponentPhoto_->run(repeatForever(std::move(shuffleAnimation)));
   after(randomInt(1, 3), &MultiPlayArea_Start::StopAction);
 }
 

@@ -15,17 +15,17 @@ constexpr int liftedZ = 10;
 
 Pan::Pan(Node& screen, int pizzaKind, Vec2 position)
     : pan_(screen.addPicture("MP_PA_Middle_pan.png", position)),
-      slices_(addSixths(screen, pizzaKind, position)) {}
+      panSlices_(addSixths(screen, pizzaKind, position)) {}
 
 bool Pan::isFree(int sixth) const {
-  return slices_[sixth]->isVisible() && holders_[sixth] == Holder::nobody;
+  return panSlices_[sixth]->isVisible() && holders_[sixth] == Holder::nobody;
 }
 
 bool Pan::grabAt(Vec2 point) {
   bool grabbed = false;
   for (int sixth = 0; sixth < slicesInPizza; ++sixth) {
-    if (!isFree(sixth) || !slices_[sixth]->contains(point)) continue;
-    slices_[sixth]->setZOrder(liftedZ);
+    if (!isFree(sixth) || !panSlices_[sixth]->contains(point)) continue;
+    panSlices_[sixth]->setZOrder(liftedZ);
     holders_[sixth] = Holder::player;
     grabbed = true;
   }
@@ -33,7 +33,7 @@ bool Pan::grabAt(Vec2 point) {
 }
 
 void Pan::dragTo(Vec2 point) {
-  for (Sprite* slice : slices_) {
+  for (Sprite* slice : panSlices_) {
     if (slice->isVisible()) slice->setPosition(point);
   }
 }
@@ -41,7 +41,7 @@ void Pan::dragTo(Vec2 point) {
 int Pan::dropOn(Plate& plate) {
   int placed = 0;
   for (int sixth = 0; sixth < slicesInPizza; ++sixth) {
-    Sprite& slice = *slices_[sixth];
+    Sprite& slice = *panSlices_[sixth];
     if (!slice.isVisible() || !plate.isTouchedBy(slice) || plate.holds(sixth)) continue;
     slice.hide();
     slice.setPosition(position());
@@ -52,7 +52,7 @@ int Pan::dropOn(Plate& plate) {
 }
 
 void Pan::sendHome() {
-  for (Sprite* slice : slices_) {
+  for (Sprite* slice : panSlices_) {
     if (!slice->isVisible()) continue;
     slice->setZOrder(restingZ);
     // Moves add up, so one that overlaps the computer's would end beside the pan.
@@ -68,7 +68,7 @@ void Pan::release() {
 }
 
 void Pan::serve(int sixth, Plate& plate, Seconds flight) {
-  Sprite& slice = *slices_[sixth];
+  Sprite& slice = *panSlices_[sixth];
   // Only for a moment: a quick player can still snatch the slice in the air.
   holders_[sixth] = Holder::computer;
   slice.run(sequence(delay(0.1), call([this, sixth] { holders_[sixth] = Holder::nobody; })));

@@ -12,9 +12,9 @@ public:
 
   engine::Vec2 position() const { return pan_->position(); }
   bool isTouchedBy(const engine::Node& piece) const { return pan_->overlaps(piece); }
-  engine::Vec2 slicePosition(int sixth) const { return slices_[sixth]->position(); }
+  engine::Vec2 slicePosition(int sixth) const { return panSlices_[sixth]->position(); }
 
-  void offer(int sixth) { slices_[sixth]->show(); }
+  void offer(int sixth) { panSlices_[sixth]->show(); }
   /// On offer, and in nobody's hand.
   bool isFree(int sixth) const;
 
@@ -39,7 +39,7 @@ private:
   enum class Holder { nobody, player, computer };
 
   engine::Sprite* pan_;
-  Sixths slices_;
+  Sixths panSlices_;
   std::array<Holder, slicesInPizza> holders_{};
 };
 

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/rising_score.h"
 #include "app/save_keys.h"
+#include "duel/avatars.h"
 #include "duel/result_screen.h"
 
 namespace duel {
@@ -24,17 +25,18 @@ std::vector<std::string> plateAnimFrames() {
 void addLevelBadge(Node& parent, Vec2 position, int level) {
   parent.addPicture("MP_PA_LVL_Button.png", position);
   const TextStyle style{.font = fonts::rounded, .size = 20, .color = black, .bold = true};
-  parent.addLabel(fmt::format("Level {}", level), style, position)->setMaxWidth(80);
+  parent.addLabel(fmt::format("Level {}", level), style, position)->setMaxWidth(78);
 }
 
 void addPortrait(Node& screen, Vec2 position, int avatar, const std::string& name) {
   constexpr Vec2 beneath{47, -8};
   Sprite* photo = screen.addPicture(fmt::format("MP_PA_Profile_{}.png", avatar), position);
   photo->addPicture("MP_PA_BlackPart.png", beneath);
-  photo->addLabel(name, {fonts::rounded, 20}, beneath)->setMaxWidth(130);
+  photo->addLabel(name, {fonts::rounded, 20}, beneath)->setMaxWidth(nameWidth);
 }
 
-/// Offers the slice that one of the plates, drawn at random, wants next.
+/// Offers the slice that one of the plates, drawn at random, wants next. Every move ends in a
+/// refill for the side that made it, so whoever moved last can move again: a duel cannot jam.
 void refill(Pan& pan, const std::vector<Plate>& plates) {
   pan.offer(plates[randomInt(1, platesASide) - 1].wantedSixth());
 }
@@ -110,8 +112,8 @@ void MP_PlayArea::complete(Plate& plate, ScoreBar& bar, Winner side) {
   bar.addPoint();
 
   // Play goes on for the closing second, but can no longer change the result.
-  if (bar.score() >= DuelTarget_ && !isDecided_) {
-    isDecided_ = true;
+  if (bar.score() >= DuelTarget_ && !winner_) {
+    winner_ = side;
     globals.WhoWin = side;
     after(1.0, &MP_PlayArea::isLevelCompleted);
   }

@@ -3,6 +3,7 @@
 // and computer_moves.cpp.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "app/screen.h"
@@ -82,7 +83,8 @@ private:
   Pan* germSpawnPan_ = nullptr;
   Plate* germTargetPlate_ = nullptr;
 
-  bool isDecided_ = false;
+  /// Set for the closing second.
+  std::optional<Winner> winner_;
 };
 
 }  // namespace duel

@@ -68,6 +68,8 @@ void MP_PlayArea::onKeyReleased() {
 }
 
 void MP_PlayArea::Replace_LevelScreen() {
+  // The result screen counts a win, and leaving in the closing second skips it.
+  if (winner_ == playerWon && !isLeaving()) countWin();
   replaceScene(routes().mainGameMenu);
 }
 

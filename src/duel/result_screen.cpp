@@ -1,7 +1,6 @@
 #include "duel/result_screen.h"
 
 #include "app/globals.h"
-#include "app/save_keys.h"
 #include "duel/avatars.h"
 #include "duel/matchmaking_screen.h"
 #include "duel/rules.h"
@@ -49,7 +48,7 @@ LevelFail::LevelFail() : Screen(Gate::withBackKey) {
                       .asLoser = {{606, 600}, {608, 508}, 1}};
 
   const bool playerHasWon = globals.WhoWin == playerWon;
-  if (playerHasWon) keys::UserWinning.write(keys::UserWinning.read() + 1);
+  if (playerHasWon) countWin();
 
   // The loser's side starts on top, and uncovers the winner's as it gives way.
   addSide(playerHasWon ? player : opponent, true);
@@ -76,7 +75,7 @@ void LevelFail::addSide(const Side& side, bool won) {
   const double plateScale = won ? 1.5 : 1;
   addPicture("MP_PA_BlackPart.png", places.name, upright * plateScale);
   addLabel(side.name, {fonts::name, side.nameSize}, places.name, upright * places.nameScale)
-      ->setMaxWidth(130 * plateScale / places.nameScale);
+      ->setMaxWidth(nameWidth * plateScale / places.nameScale);
 }
 
 Sprite* LevelFail::addGrowing(const std::string& pictureName, double y) {
@@ -87,8 +86,9 @@ Sprite* LevelFail::addGrowing(const std::string& pictureName, double y) {
 
 void LevelFail::addTitle(bool playerHasWon) {
   constexpr Vec2 rest{windowCenter.x, 850};
-  addPicture(playerHasWon ? "LCS_YOU-WIN.png" : "LCS_Defeat.png", {rest.x, 1300}, upright)
-      ->run(sequence(delay(0.2), jumpTo(0.8, rest, 150), jumpTo(0.5, rest, 100)));
+  Sprite* resultTitle =
+      addPicture(playerHasWon ? "LCS_YOU-WIN.png" : "LCS_Defeat.png", {rest.x, 1300}, upright);
+  resultTitle->run(sequence(delay(0.2), jumpTo(0.8, rest, 150), jumpTo(0.5, rest, 100)));
 }
 
 void LevelFail::onTouchesEnded(Vec2 touchPoint) {

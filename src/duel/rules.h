@@ -1,4 +1,4 @@
-// The duel's numbers, and the decisions that need no picture.
+// The duel's numbers, and the rules that need no picture.
 #pragma once
 
 #include "engine/time.h"
@@ -22,6 +22,9 @@ struct Pace {
 
 /// The computer hurries as the player completes plates.
 Pace paceFor(int playerScore);
+
+/// Adds one to the stored wins.
+void countWin();
 
 /// For show only: within one of the player's.
 int drawComputerLevel(int playerLevel);

@@ -13,6 +13,16 @@ using app::globals;
 using engine::Seconds;
 using engine::Vec2;
 
+bool offersAMove(const Table& table) {
+  return std::ranges::any_of(table.pans, [&](const Dish& pan) {
+    const auto hasRoom = [&](const Dish& plate) {
+      return !std::ranges::includes(plate.slices, pan.slices);
+    };
+    return pan.hasGerm || std::ranges::any_of(table.mine, hasRoom) ||
+           std::ranges::any_of(table.theirs, hasRoom);
+  });
+}
+
 class WholeDuel : public DuelTest {
 protected:
   static std::uint32_t seeds(std::uint32_t usually) {
@@ -22,12 +32,14 @@ protected:
 
   bool isPlaying() const { return game.screen() == "MP_PlayArea"; }
 
-  /// Left alone for a moment, everything comes to rest and every pan has something to offer.
+  /// Left alone for a moment, everything comes to rest, every pan has something to offer, and one
+  /// side or the other has a move.
   bool settles() {
     const auto inOrder = [this] {
       const Table now = table();
       const auto isBare = [](const Dish& pan) { return pan.slices.empty() && !pan.hasGerm; };
-      return !isPlaying() || (now.strays == 0 && std::ranges::none_of(now.pans, isBare));
+      return !isPlaying() ||
+             (now.strays == 0 && std::ranges::none_of(now.pans, isBare) && offersAMove(now));
     };
     return game.waitUntil(inOrder, 2);
   }
@@ -108,7 +120,7 @@ TEST_F(WholeDuel, AnIdlePlayerLoses) {
   }
 }
 
-TEST_F(WholeDuel, NoPanRunsDryAtAnyPace) {
+TEST_F(WholeDuel, ThereIsAlwaysAMoveAndNoPanRunsDryAtAnyPace) {
   for (std::uint32_t seed = 1; seed <= seeds(10); ++seed) {
     SCOPED_TRACE(seed);
     startDuel(seed);
@@ -135,6 +147,44 @@ TEST_F(WholeDuel, NoFumblingLeavesAPieceOutOfReach) {
     }
     ASSERT_TRUE(DuelPlayer(game).playToTheEnd());
   }
+}
+
+// With this seed all the player's plates come to want one slice, which only a thrown germ brings
+// out. Each germ sets the computer back, and each time it is the quicker to the slice.
+TEST_F(WholeDuel, AStandOffOverTheLastSliceComesToAnEnd) {
+  startDuel(5);
+  DuelPlayer player(game, 0, 0);
+  int moves = 0;
+  for (; isPlaying(); ++moves) {
+    ASSERT_LT(moves, 1000);
+    game.wait(99 * engine::stepTime);
+    player.makeMove();
+    game.step();
+  }
+  EXPECT_GT(moves, 300) << "no longer a stand-off: find another seed";
+  EXPECT_EQ(game.screen(), "LevelFail");
+}
+
+TEST_F(WholeDuel, AWinCountsOnceThoughThePlayerLeavesInTheClosingSecond) {
+  const auto byKey = [this] { game.back(); };
+  const auto byButton = [this] { game.tapOn("XQ_PA_Back.png"); };
+  int wins = 0;
+  const auto leaveAtTarget = [&](Seconds wait, const char* screen, const auto& leave) {
+    SCOPED_TRACE(wait);
+    startDuel();
+    DuelPlayer player(game, 0, 0);
+    for (int step = 1; sidesAtTarget().empty() && step < 30000; ++step) {
+      if (step % 20 == 0) player.makeMove();
+      game.step();
+    }
+    game.wait(wait);
+    leave();
+    EXPECT_TRUE(game.waitFor(screen));
+    EXPECT_EQ(app::keys::UserWinning.read(), ++wins);
+  };
+  leaveAtTarget(0, "FitSlice_LevelScreen", byButton);
+  leaveAtTarget(0.9, "FitSlice_LevelScreen", byKey);
+  leaveAtTarget(0.9, "LevelFail", byButton);  // The press ends too late.
 }
 
 TEST_F(WholeDuel, TheFirstToTheTargetWinsAPhotoFinishASecondLater) {
