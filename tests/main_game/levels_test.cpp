@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(All, Levels, testing::Values(1, 11, 21, 31, 41));
 
 using Difficulty = MainGameTest;
 
+// Ten games a side show the trend for these seeds only: a new level file may need a wider sweep.
 TEST_F(Difficulty, ACasualPlayerWinsEarlyLevelsMoreOftenThanLateOnes) {
   const auto winsFrom = [&](int first) {
     int wins = 0;
