@@ -22,7 +22,7 @@ Vec2 gridCell(int picture) {
 
 Bonus_Selection::Bonus_Selection() : Screen(Gate::withBackKey) {
   addBackground("XQ_PA_BG.png");
-  addPicture("main_game_table_edge.png", {384, 72}, upright);
+  addPicture("main_game_table_edge.png", {384, 79}, upright);
   addPicture("XQ_BS_CollectionText.png", {386, 983}, upright);
   back_ = addPicture("XQ_PA_Back.png", {38, 988}, upright);
   for (int n = 1; n <= bonusPictureCount; ++n) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/globals.h"
+#include "app/save_keys.h"
 #include "main_game/rules.h"
 
 namespace main_game {
@@ -43,6 +44,12 @@ void loadSelectedLevel() {
     globals.isWhichPizzaPattern[i] = level.targets[i - 1].kind;
   }
   globals.PizzaPattern = kindsInLevel(globals.isSelectedLevel);
+}
+
+void unlockNextLevel() {
+  if (globals.isSelectedLevel != globals.TotalLevelOpen) return;
+  if (globals.TotalLevelOpen < levelCount)
+    app::keys::TotalLevelOpen.write(++globals.TotalLevelOpen);
 }
 
 }  // namespace main_game

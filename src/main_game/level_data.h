@@ -1,4 +1,5 @@
-// Reads the level file into the globals that the objective screen and the play area share.
+// Reads the level file into the globals that the objective screen and the play area share, and
+// opens the levels one by one.
 #pragma once
 
 #include <vector>
@@ -22,5 +23,8 @@ Level readLevel(const engine::Plist& file, int number);
 
 /// Loads level globals.isSelectedLevel, with its full targets.
 void loadSelectedLevel();
+
+/// For a win: if the selected level is the highest open one, opens the next and saves that.
+void unlockNextLevel();
 
 }  // namespace main_game

@@ -1,7 +1,7 @@
 #include "main_game/result_screens.h"
 
 #include "app/globals.h"
-#include "app/save_keys.h"
+#include "main_game/level_data.h"
 #include "main_game/level_map.h"
 #include "main_game/objective_screen.h"
 #include "main_game/play_area.h"
@@ -22,6 +22,9 @@ ResultScreen::ResultScreen(const Layout& layout, SceneFactory menuScene)
     : Screen(Gate::withBackKey, layout), menuScene_(std::move(menuScene)) {
   // Centred on the window itself: the level-complete layout would leave a bare strip at the top.
   addBackground("XQ_MS_BG.png")->setPosition(fromWindow(windowCenter));
+}
+
+void ResultScreen::addButtons() {
   replay_ = addPicture("XQ_TU_Replay.png", {236, 321}, upright);
   menu_ = addPicture("XQ_TU_Menu.png", {385, 321}, upright);
   home_ = addPicture("XQ_TU_Home.png", {532, 321}, upright);
@@ -49,13 +52,12 @@ XQ_Level_Complate::XQ_Level_Complate() : ResultScreen(levelCompleteLayout, route
   audio().playEffect("Level_Up_Snd.mp3");
   addPicture("XQ_TU_tick.png", {384, 936}, upright);
   addPicture("XQ_LC_Text.png", {384, 826}, upright);
+  addButtons();
   if (globals.isSelectedLevel >= levelCount) return;
 
   homeButton().hide();
   next_ = addPicture("XQ_TU_Next.png", homeButton().position(), upright);
-  if (globals.isSelectedLevel == globals.TotalLevelOpen) {
-    keys::TotalLevelOpen.write(++globals.TotalLevelOpen);
-  }
+  unlockNextLevel();
 }
 
 void XQ_Level_Complate::onTouchesEnded(Vec2 touchPoint) {
@@ -86,6 +88,7 @@ Times_Up::Times_Up() : ResultScreen({}, XQ_Level_Screen::createScene) {
   audio().playEffect("TimesUp.mp3");
   addPicture("XQ_TU_clock.png", {384, 939}, upright);
   addPicture("XQ_TU_text.png", {384, 825}, upright);
+  addButtons();
 }
 
 }  // namespace main_game

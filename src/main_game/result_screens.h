@@ -11,6 +11,9 @@ protected:
   /// Menu and the back key both lead to `menuScene`.
   ResultScreen(const app::Layout& layout, engine::SceneFactory menuScene);
 
+  /// Last, since they stand on the screen's other pictures.
+  void addButtons();
+
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
 
@@ -18,9 +21,9 @@ protected:
 
 private:
   engine::SceneFactory menuScene_;
-  engine::Sprite* replay_;
-  engine::Sprite* menu_;
-  engine::Sprite* home_;
+  engine::Sprite* replay_ = nullptr;
+  engine::Sprite* menu_ = nullptr;
+  engine::Sprite* home_ = nullptr;
 };
 
 /// Opens the next level as it is built.
