@@ -104,6 +104,8 @@ void XQ_PlayArea::Chek_AllTargetDone() {
   if (!std::ranges::all_of(targets_, &TargetIcon::isMet)) return;
   Touch_Disable();
   countdown().stop();
+  // The level is won even if the player leaves before the level-complete screen comes.
+  unlockNextLevel();
   after(1.0, &XQ_PlayArea::Level_Complate_Popup);
 }
 
@@ -181,12 +183,13 @@ void XQ_PlayArea::pollVideo() {
   if (!globals.isVideoRunning) return;
   globals.isVideoRunning = false;
   cancel(&XQ_PlayArea::pollVideo);
+  Purse::deposit(coinsForVideo);
   ScoreUpdate();
 }
 
 // The clock is left alone: the reward may arrive under the pause popup.
 void XQ_PlayArea::ScoreUpdate() {
-  purse().earn(coinsForVideo);
+  purse().showBalance();
 }
 
 }  // namespace main_game

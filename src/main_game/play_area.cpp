@@ -86,6 +86,8 @@ void PlayArea::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void PlayArea::onTouchesEnded(Vec2 touchPoint) {
+  // The popup keeps new touches away, but not the end of the one that opened it.
+  if (paused_) return;
   // The boxes of the plates reach into the pan, most of all while they turn.
   if ((touchPoint - panCenter).length() < panRadius) return;
   if (Plate* plate = tray_->plateAt(touchPoint)) onPlateTapped(*plate);
@@ -199,6 +201,7 @@ void PlayArea::SliceChange_HintHide() {
 // --- Pausing and ending
 
 void PlayArea::pause() {
+  paused_ = true;
   countdown_->pause();
   tray_->Pause_RotatRotation();
   press(*pauseButton_, {}, [this] { Touch_Enable(); });
@@ -206,6 +209,7 @@ void PlayArea::pause() {
 }
 
 void PlayArea::Resume_Timer() {
+  paused_ = false;
   countdown_->resume();
 }
 

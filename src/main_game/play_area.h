@@ -73,6 +73,7 @@ private:
   SliceSet slices_;
   Slice slice_{};
   engine::Vec2 touchBeganPoint_;
+  bool paused_ = false;
   bool ended_ = false;
 
   Countdown* countdown_;

@@ -19,8 +19,16 @@ Purse::Purse() : Sprite("XQ_PA_Slice_xp.png") {
 }
 
 void Purse::earn(int coins) {
+  deposit(coins);
+  showBalance();
+}
+
+void Purse::deposit(int coins) {
   globals.ScoreCNT = keys::ScoreCNT.inRange(globals.ScoreCNT + coins);
   keys::ScoreCNT.write(globals.ScoreCNT);
+}
+
+void Purse::showBalance() {
   label_->setText(std::to_string(globals.ScoreCNT));
 }
 

@@ -12,6 +12,9 @@ public:
   Purse();
 
   void earn(int coins);
+  /// The two halves of earn: saving the coins, and showing them.
+  static void deposit(int coins);
+  void showBalance();
   /// False, and nothing is spent, if there are too few.
   bool spend(int coins);
 

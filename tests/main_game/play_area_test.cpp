@@ -29,6 +29,11 @@ protected:
     while (board().fits(board().plates[0]) != fits) serveFirstThatFits(1);
   }
 
+  /// Plays until 0.1 s after the tap that meets the last target.
+  void meetTheLastTarget() {
+    for (Player player(game); !board().wanted.empty(); game.wait(0.1)) game.tap(player.choose());
+  }
+
   /// How far the tray has turned.
   double trayAngle() const { return game.view().get("main_game_cloth.png").rotation; }
 
@@ -251,6 +256,38 @@ TEST_F(PlayAreaTest, ThePausePopupShieldsTheBoardAndItsCrossResumesOnceItHasLeft
   EXPECT_NEAR(timeLeft(), pausedAt - 1, 0.1);
   tapPlate(0);
   EXPECT_EQ(coins(), 151);
+}
+
+TEST_F(PlayAreaTest, TheTouchThatPausesPlacesNothingAndASecondOneOpensNoSecondPopup) {
+  startLevel(1);
+  game.down(game.view().get("XQ_PA_Pause.png").center());
+  game.wait(1);
+  game.up(board().plates[0].center);
+  game.wait(0.5);
+  EXPECT_EQ(board().plates[0].sliceCount(), 0);
+
+  pause();
+  EXPECT_EQ(game.view().pictures("SH_XQ_Popup").size(), 1U);
+  resume();
+  tapPlate(0);
+  EXPECT_EQ(board().plates[0].sliceCount(), 1);
+}
+
+TEST_F(PlayAreaTest, AWinOpensOneLevelWhateverIsDoneInItsLastSecond) {
+  startLevel(1);
+  meetTheLastTarget();
+  EXPECT_TRUE(follow("XQ_PA_Back.png", "Main_LevelScreen"));
+  EXPECT_EQ(saved(keys::TotalLevelOpen), 2);
+
+  startLevel(2);
+  meetTheLastTarget();
+  EXPECT_TRUE(follow("XQ_PA_Pause.png", "XQ_Level_Complate"));
+  EXPECT_EQ(saved(keys::TotalLevelOpen), 3);
+
+  save(keys::TotalLevelOpen, 50);
+  startLevel(50);
+  meetTheLastTarget();
+  EXPECT_EQ(globals.TotalLevelOpen, 50);
 }
 
 TEST_F(PlayAreaTest, RestartBringsBackTheFullTargets) {
