@@ -58,6 +58,11 @@ bool Statement::step() {
   return check(sqlite3_step(handle_.get())) == SQLITE_ROW;
 }
 
+void Statement::run() {
+  sqlite3_step(handle_.get());
+  check(sqlite3_reset(handle_.get()));  // Which tells how the step went.
+}
+
 std::optional<std::int64_t> Statement::integer(int column) const {
   if (sqlite3_column_type(handle_.get(), column) != SQLITE_INTEGER) return std::nullopt;
   return sqlite3_column_int64(handle_.get(), column);
@@ -83,6 +88,10 @@ Database::Database(const std::filesystem::path& file, Access access)
   sqlite3_busy_timeout(connection, busyMilliseconds);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (!writes) execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Statement& Database::prepared(const char* sql) {
+  return prepared_.try_emplace(sql, handle_.get(), sql).first->second;
 }
 
 void Database::execute(const char* sql) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,8 @@ public:
   void bind(int parameter, const std::string& value);
   /// Runs on to the next row; false when there is none.
   bool step();
+  /// Runs one that gives no rows, and leaves it ready to be run again.
+  void run();
 
   /// Columns count from 0. One that holds another type gives nothing.
   std::optional<std::int64_t> integer(int column) const;
@@ -50,6 +53,8 @@ public:
   Database(const std::filesystem::path& file, Access access);
 
   Statement prepare(const char* sql) { return {handle_.get(), sql}; }
+  /// For a literal that is run again and again: it is parsed only once.
+  Statement& prepared(const char* sql);
   void execute(const char* sql);
   /// Drops the open transaction, if there is one.
   void rollBack();
@@ -58,6 +63,7 @@ public:
 
 private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  std::map<std::string_view, Statement> prepared_;
 };
 
 }  // namespace platform

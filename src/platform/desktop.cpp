@@ -33,10 +33,11 @@ Desktop::Desktop(const Options& options, const std::string& musicName, const std
       host_(
           hostClass, [this] { overlays_.showExitDialog(); }, std::cerr),
       save_(options.saveFolder, [this](const std::string& line) { warn(line); }) {
-  graphics_.attach(window_.handle());
+  graphics_.prepareFor(window_.handle());
 }
 
-void Desktop::run(engine::Director& director) {
+void Desktop::run(engine::Director& director, const LoopHooks& hooks) {
+  if (!graphics_.isAttached()) graphics_.attach(window_.handle());
   Stage stage(director, overlays_);
   window_.show();
   StepClock clock(steady_clock::now());
@@ -50,17 +51,20 @@ void Desktop::run(engine::Director& director) {
     handleEvents(stage);
     if (stage.isInBackground()) continue;
 
-    for (int steps = clock.takeSteps(steady_clock::now()); steps > 0; --steps) stage.step();
-    audio_.poll();
+    for (int steps = clock.takeSteps(steady_clock::now()); steps > 0; --steps) hooks.step(stage);
     setTextInput(stage.wantsText());
     graphics_.drawFrame([&](engine::Canvas& canvas) { stage.render(canvas); });
     graphics_.present();
+    audio_.poll();
+    heap_.watch(director.assets().loadedPictureCount());
+    if (!hooks.frameShown()) return;
   }
 }
 
 void Desktop::handleEvents(Stage& stage) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_RENDER_DEVICE_RESET) graphics_.forgetTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET)
+      graphics_.forgetTextures();
     stage.handle(event, window_.size());
   }
 }

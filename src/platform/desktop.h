@@ -2,8 +2,11 @@
 // engine, and runs the main loop. The entry point owns it, and it outlives the director.
 #pragma once
 
+#include <functional>
+
 #include "platform/desktop_host.h"
 #include "platform/graphics/sdl_graphics.h"
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/options.h"
 #include "platform/save_file.h"
@@ -12,6 +15,13 @@
 
 namespace platform {
 
+/// The places where the benchmark reaches into the main loop.
+struct LoopHooks {
+  std::function<void(Stage&)> step = &Stage::step;
+  /// False ends the loop.
+  std::function<bool()> frameShown = [] { return true; };
+};
+
 class Desktop {
 public:
   /// `hostClass` is the name under which the game asks for the exit dialog.
@@ -19,16 +29,17 @@ public:
   Desktop(const Options& options, const std::string& musicName, const std::string& hostClass);
 
   engine::Services services() { return {graphics_, audio_, save_, host_, overlays_, push_}; }
+  SdlGraphics& graphics() { return graphics_; }
 
   /// Returns when the player quits. The director must have its first scene.
-  void run(engine::Director& director);
+  void run(engine::Director& director, const LoopHooks& hooks = {});
 
 private:
   void handleEvents(Stage& stage);
   void warn(const std::string& line);
 
+  Heap heap_;
   Display display_;
-  /// Ahead of the window, so that the effects are decoded while that opens.
   MixerAudio audio_;
   Window window_;
   SdlGraphics graphics_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -35,11 +35,12 @@ int toMixerVolume(double volume) {
 }
 
 std::string readFile(const fs::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw AssetError(file.filename(), "the file is missing");
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  std::error_code problem;
+  const std::uintmax_t size = fs::file_size(file, problem);
+  if (problem) throw AssetError(file.filename(), "the file is missing");
+  std::string bytes(size, '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size));
+  return bytes;
 }
 
 /// SDL keeps a little state for each thread, and frees it unasked only for threads of its own.
@@ -68,13 +69,13 @@ MixerAudio::Device::~Device() {
 }
 
 MixerAudio::MixerAudio(const fs::path& folder, std::string musicName)
-    : musicName_(std::move(musicName)),
+    : folder_(folder),
+      musicName_(std::move(musicName)),
       musicBytes_(readFile(folder / musicName_)),
       music_(nullptr, Mix_FreeMusic) {
   SDL_RWops* source = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
   music_.reset(Mix_LoadMUS_RW(source, SDL_TRUE));
   if (!music_) throw AssetError(musicName_, "it is not a sound file");
-  loading_ = std::async(std::launch::async, decodeEffects, folder, musicName_);
 }
 
 void MixerAudio::playMusic(const std::string& name) {
@@ -105,6 +106,7 @@ void MixerAudio::stopAllEffects() {
 }
 
 void MixerAudio::poll() {
+  startLoading();
   if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     finishLoading();
 }
@@ -123,7 +125,13 @@ MixerAudio::Effects MixerAudio::decodeEffects(const fs::path& folder,
   return effects;
 }
 
+void MixerAudio::startLoading() {
+  if (std::exchange(loadingStarted_, true)) return;
+  loading_ = std::async(std::launch::async, decodeEffects, folder_, musicName_);
+}
+
 void MixerAudio::finishLoading() {
+  startLoading();
   if (!loading_.valid()) return;
   effects_ = loading_.get();
   if (audible_) return;

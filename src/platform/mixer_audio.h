@@ -17,7 +17,8 @@ namespace platform {
 
 class MixerAudio : public engine::Audio {
 public:
-  /// Every other sound file of the folder is an effect, decoded in the background from now on.
+  /// Every other sound file of the folder is an effect, decoded in the background from the first
+  /// poll on: any sooner, and it would hold up the first frame.
   /// Throws AssetError if the music is missing or malformed.
   MixerAudio(const std::filesystem::path& folder, std::string musicName);
 
@@ -48,14 +49,17 @@ private:
   using Effects = std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>>;
 
   static Effects decodeEffects(const std::filesystem::path& folder, const std::string& musicName);
+  void startLoading();
   void finishLoading();
 
   std::unique_ptr<Device> device_ = std::make_unique<Device>();
   bool audible_ = device_->isReal();
+  std::filesystem::path folder_;
   std::string musicName_;
   std::string musicBytes_;
   std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> music_;
   Effects effects_;
+  bool loadingStarted_ = false;
   std::future<Effects> loading_;
   double effectsVolume_ = 1;
 };

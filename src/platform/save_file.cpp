@@ -40,11 +40,11 @@ void checkIntegrity(Database& database) {
 }
 
 void writeRow(Database& database, const std::string& key, const SaveFile::Value& value) {
-  Statement row = database.prepare("REPLACE INTO progress (key, type, value) VALUES (?, ?, ?)");
+  Statement& row = database.prepared("REPLACE INTO progress (key, type, value) VALUES (?, ?, ?)");
   row.bind(1, key);
   row.bind(2, typeNames.at(value.index()));
   std::visit([&](const auto& held) { row.bind(3, held); }, value);
-  row.step();
+  row.run();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void SaveFile::open() {
   checkIntegrity(*database);
   database->execute(
       "PRAGMA journal_mode = WAL;"
-      "PRAGMA synchronous = FULL;"
+      "PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID");
   values_ = readAll(*database);
   database->foldLogOnClose();
@@ -124,10 +124,11 @@ void SaveFile::loadWithoutWriting() {
 void SaveFile::commit() {
   if (!database_ || unsaved_.empty()) return;
   try {
-    database_->execute("BEGIN IMMEDIATE");
+    database_->prepared("BEGIN IMMEDIATE").run();
     for (const std::string& key : unsaved_) writeRow(*database_, key, values_.at(key));
-    database_->execute("COMMIT");
+    database_->prepared("COMMIT").run();
     unsaved_.clear();
+    logSync_.request();
   } catch (const DatabaseError& error) {
     database_->rollBack();
     warnCannotSave(error.what());

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/services.h"
+#include "platform/disk_sync.h"
 
 namespace platform {
 
@@ -36,6 +37,7 @@ public:
   void writeInt(const std::string& key, int value) override { write(key, value); }
   void writeText(const std::string& key, const std::string& value) override { write(key, value); }
   /// Saves all changes or none. Those that fail are tried again along with the next change.
+  /// They are safe from a kill on return, and from a power cut as soon as the disk has them.
   void flush() override;
 
   const std::map<std::string, Value>& values() const { return values_; }
@@ -58,6 +60,7 @@ private:
   std::filesystem::path file_;
   std::function<void(const std::string&)> warn_;
   std::unique_ptr<Database> database_;  ///< Null if the file cannot be written.
+  DiskSync logSync_{file_.string() + "-wal"};
   std::map<std::string, Value> values_;
   std::set<std::string> unsaved_;
   bool changedSinceFlush_ = false;

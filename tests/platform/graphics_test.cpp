@@ -170,6 +170,72 @@ TEST_P(GraphicsTest, WhiteOnWhiteShowsNoFringeAtAnyScale) {
   EXPECT_GE(darkest, 245);
 }
 
+TEST_P(GraphicsTest, AFrameLooksTheSameWhateverWasShownBeforeIt) {
+  writePicture("disc.png", [](int x, int y) {
+    return Vec2{x - 150.0, y - 150.0}.length() < 149 ? (x < 150 ? green : white) : clear;
+  });
+  const auto disc = graphics_.loadPicture("disc.png");
+  // Small things and large ones move, rest, swap, fade and go, each at its own time.
+  const auto frameAt = [&](int time) {
+    return [&, time](Canvas& canvas) {
+      const auto during = [&](int first, int last) { return std::clamp(time, first, last); };
+      canvas.fillRect(everything, blue);
+      const auto drawFlag = [&] {
+        canvas.drawTexture(*flag_, box({37.0 * during(0, 9), 650}, {200, 200}), white);
+      };
+      if (time >= 11) drawFlag();
+      const Transform turn = Transform::translation({384, 400 + 9.0 * during(3, 6)}) *
+                             Transform::rotation(17 * during(3, 6));
+      canvas.drawTexture(*disc, turn * box({-350, -350}, {700, 700}),
+                         white.withAlpha(time == 13 ? 128 : 255));
+      if (time < 11) drawFlag();
+      canvas.setClip(Rect{{0, 0}, {20.0 * during(7, 12), 90}});
+      if (time < 15) canvas.drawTexture(time < 14 ? *flag_ : *disc, box({}, {300, 200}), white);
+      canvas.setClip(std::nullopt);
+      if (time < 17) return;
+      const std::array<Vec2, 3> corner{{{0, 0}, {900, 0}, {0, 900}}};
+      canvas.drawMasked(corner, [&] { canvas.fillRect(everything, time < 18 ? red : green); });
+    };
+  };
+
+  std::vector<Surface> inTurn;
+  for (int time = 0; time < 20; ++time) {
+    shoot(frameAt(time));
+    inTurn.push_back(std::move(shot_));
+  }
+  for (int time = 0; time < 20; ++time) {
+    graphics_.forgetTextures();
+    shoot(frameAt(time));
+    int differences = 0;
+    for (int y = 0; y < shot_->h; ++y)
+      for (int x = 0; x < shot_->w; ++x)
+        differences += !testing::Value(pixelOf(*inTurn[time], x, y), Is(pixelOf(*shot_, x, y)));
+    EXPECT_EQ(differences, 0) << "in frame " << time;
+  }
+}
+
+TEST_P(GraphicsTest, PaintsEveryIslandOfInkAndAllThatShowsThroughAHole) {
+  writePicture("specks.png", [](int x, int y) {
+    return (x % 270 < 30 && y % 270 < 30) || std::abs(x + y - 300) + std::abs(x - y) < 20 ? red
+                                                                                          : clear;
+  });
+  writePicture("pierced.png", [](int x, int y) {
+    return Vec2{x - 240.0, y - 240.0}.length() < 6 ? clear : green;
+  });
+  const auto specks = graphics_.loadPicture("specks.png");
+  const auto pierced = graphics_.loadPicture("pierced.png");
+  shoot([&](Canvas& canvas) {
+    canvas.fillRect(everything, blue);
+    canvas.drawTexture(*pierced, box({0, 0}, {750, 750}), white);
+    canvas.drawTexture(*specks, box({0, 400}, {600, 600}), white);
+  });
+  for (const int x : {12, 48, 552, 588})
+    for (const int y : {412, 442, 952, 988}) EXPECT_THAT(at(x, y), Is(red)) << x << ", " << y;
+  EXPECT_THAT(at(300, 700), Is(red));
+  EXPECT_THAT(at(200, 700), Is(green));
+  EXPECT_THAT(at(600, 150), Is(blue));
+}
+
 /// An offscreen OpenGL surface keeps its first size, so only software can be resized here.
 using ResizeTest = GraphicsTest;
 

@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 #include <librsvg/rsvg.h>
-#include <png.h>
+
+#include "bake/png_writer.h"
 
 namespace bake {
 namespace {
@@ -115,15 +116,7 @@ void Bitmap::savePng(const std::filesystem::path& file) const {
     bytes.insert(bytes.end(), {pixel.red, pixel.green, pixel.blue});
     if (!opaque) bytes.push_back(pixel.alpha);
   }
-
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = width_;
-  image.height = height_;
-  image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-  image.flags = PNG_IMAGE_FLAG_FAST;  // No row filters, light compression.
-  if (!png_image_write_to_file(&image, file.c_str(), 0, bytes.data(), 0, nullptr))
-    throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
+  writePng(file, width_, height_, bytes);
 }
 
 }  // namespace bake

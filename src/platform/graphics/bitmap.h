@@ -1,7 +1,9 @@
 // Pixels on their way from a file or a font to a texture, and the filters they pass through.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <SDL.h>
@@ -20,6 +22,15 @@ struct Pixel {
 
 inline constexpr SDL_PixelFormatEnum pixelFormat = SDL_PIXELFORMAT_BGRA32;
 
+/// Alpha is its highest byte, so of two words the greater is the more opaque.
+inline std::uint32_t wordOf(Pixel pixel) {
+  return SDL_SwapLE32(std::bit_cast<std::uint32_t>(pixel));
+}
+
+inline Pixel pixelOf(std::uint32_t word) {
+  return std::bit_cast<Pixel>(SDL_SwapLE32(word));
+}
+
 /// A box of pixels on an endless transparent plane whose y points down.
 struct Bitmap {
   SDL_Rect box{};
@@ -34,11 +45,16 @@ struct Bitmap {
   const Pixel& at(int x, int y) const { return pixels[(y - box.y) * box.w + x - box.x]; }
 };
 
-/// The smallest box of a surface that holds all its ink.
-Bitmap inkOf(SDL_Surface& surface);
+Bitmap copyOf(SDL_Surface& surface);
+
+/// The smallest box that holds all the ink.
+Bitmap inkOf(Bitmap source);
 
 /// Scaled down about the origin: each new pixel is the mean of the area it covers, by alpha.
 Bitmap shrunk(const Bitmap& source, engine::Vec2 scale);
+/// The same for pixels that come row by row, from the top down.
+Bitmap shrunk(const SDL_Rect& box, const std::function<const Pixel*(int y)>& rowAt,
+              engine::Vec2 scale);
 
 /// Ready for bilinear filtering: with a transparent border, except beyond `limits`, and with the
 /// ink's colour spread into the transparent pixels beside it, so that no dark fringe shows.

@@ -5,7 +5,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/graphics/sdl_support.h"
+#include "platform/graphics/png_file.h"
 
 namespace platform::drawing {
 namespace {
@@ -16,14 +16,8 @@ constexpr unsigned mostWorkers = 4;
 /// SDL has no mipmaps, and bilinear filtering alone turns jagged below half size.
 constexpr int spriteLevels = 3;
 
-DecodedPicture decode(const std::filesystem::path& file, engine::Vec2 density) {
-  Owned<SDL_Surface> surface;
-  if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb"))
-    surface.reset(IMG_LoadTyped_RW(stream, 1, "PNG"));
-  if (!surface) return {{}, SDL_GetError()};
-  SDL_Rect whole{0, 0, surface->w, surface->h};
-  Bitmap ink = inkOf(*surface);
-  surface.reset();
+DecodedPicture decode(PngFile file, engine::Vec2 density) {
+  SDL_Rect whole = file.box();
 
   // A backdrop lies still, pixel on pixel. Sprites turn and slide between pixels, which blurs
   // them unless they have some detail to spare.
@@ -32,13 +26,19 @@ DecodedPicture decode(const std::filesystem::path& file, engine::Vec2 density) {
   if (!backdrop) density.x = density.y = std::max(density.x, density.y);
 
   DecodedPicture picture;
+  Bitmap ink;
   engine::Vec2 scale = density * (1 / bakedDensity);
   for (int level = 0; level < (backdrop ? 1 : spriteLevels); ++level) {
     const int width = std::clamp<int>(std::lround(whole.w * scale.x), 1, whole.w);
     const int height = std::clamp<int>(std::lround(whole.h * scale.y), 1, whole.h);
-    ink = shrunk(ink, {1.0 * width / whole.w, 1.0 * height / whole.h});
+    scale = {1.0 * width / whole.w, 1.0 * height / whole.h};
+    ink = inkOf(level > 0 ? shrunk(ink, scale)
+                          : shrunk(
+                                whole, [&](int y) { return file.row(y); }, scale));
     whole = {0, 0, width, height};
-    picture.levels.push_back({bordered(ink, &whole), whole});
+    Bitmap finished = bordered(ink, &whole);
+    Silhouette silhouette = Silhouette::of(finished);
+    picture.levels.push_back({std::move(finished), std::move(silhouette), whole});
     scale = {0.5, 0.5};
   }
   return picture;
@@ -53,7 +53,13 @@ Decoder::Decoder() {
 std::shared_ptr<Decoder::Job> Decoder::start(const std::filesystem::path& file,
                                              engine::Vec2 density) {
   auto job = std::make_shared<Job>();
-  job->task = std::packaged_task<DecodedPicture()>([=] { return decode(file, density); });
+  job->task = std::packaged_task<DecodedPicture()>([=]() -> DecodedPicture {
+    try {
+      return decode(PngFile(file), density);
+    } catch (const std::runtime_error& error) {
+      return {{}, error.what()};
+    }
+  });
   job->result = job->task.get_future();
   if (workers_.size() < std::clamp(std::thread::hardware_concurrency(), 1U, mostWorkers))
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });

@@ -12,13 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/graphics/bitmap.h"
+#include "platform/graphics/silhouette.h"
 
 namespace platform::drawing {
 
 struct DecodedPicture {
   struct Level {
     Bitmap ink;
+    Silhouette silhouette;
     SDL_Rect whole;
   };
 

@@ -2,7 +2,7 @@
 
 namespace platform::drawing {
 
-Patch Drawable::upload(const Bitmap& bitmap, const SDL_FRect& whole) const {
+Patch Drawable::upload(const Bitmap& bitmap, Silhouette silhouette, const SDL_FRect& whole) const {
   if (bitmap.empty()) return {};
   const SDL_Rect& ink = bitmap.box;
   Owned<SDL_Texture> texture(SDL_CreateTexture(device_.renderer.get(), pixelFormat,
@@ -16,7 +16,7 @@ Patch Drawable::upload(const Bitmap& bitmap, const SDL_FRect& whole) const {
   const double height = whole.h;
   const engine::Rect box{{(ink.x - whole.x) / width, 1 - (ink.y + ink.h - whole.y) / height},
                          {ink.w / width, ink.h / height}};
-  return {std::move(texture), box, bitmap.opaque()};
+  return {std::move(texture), box, {1.0 * ink.w, 1.0 * ink.h}, std::move(silhouette)};
 }
 
 }  // namespace platform::drawing

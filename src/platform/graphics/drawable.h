@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "engine/graphics.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/graphics/sdl_support.h"
+#include "platform/graphics/silhouette.h"
 
 namespace platform::drawing {
 
@@ -15,15 +15,16 @@ class Drawable;
 struct Device {
   Owned<SDL_Renderer> renderer;  ///< None until a window is attached.
   bool software = false;
-  engine::Vec2 density;  ///< Pixels a design unit, when the window's size last settled.
+  engine::Vec2 density;  ///< Pixels a design unit, when the window's size last settled; or 0.
   std::unordered_set<Drawable*> drawables;
 };
 
 /// The inked part of a picture or text.
 struct Patch {
-  Owned<SDL_Texture> texture;  ///< None if there is no ink.
-  engine::Rect box;            ///< Where it lies, if the whole is the unit square.
-  bool opaque = false;
+  std::shared_ptr<SDL_Texture> texture;  ///< None if there is no ink.
+  engine::Rect box;                      ///< Where it lies, if the whole is the unit square.
+  engine::Vec2 size;                     ///< Of the texture, in pixels.
+  Silhouette silhouette;
 };
 
 class Drawable : public engine::Texture {
@@ -39,13 +40,14 @@ public:
   virtual const Patch& finestPatch() = 0;
 
   virtual void frameBegins() {}
+  virtual void finishLoading() {}
   virtual void densityChanged() {}
   virtual void forgetTextures() = 0;
 
 protected:
   const Device& device() const { return device_; }
   /// `whole` is the box of the entire picture or text on the bitmap's plane.
-  Patch upload(const Bitmap& bitmap, const SDL_FRect& whole) const;
+  Patch upload(const Bitmap& bitmap, Silhouette silhouette, const SDL_FRect& whole) const;
 
 private:
   Device& device_;

@@ -15,7 +15,7 @@ namespace {
 constexpr int smallestEm = 64;
 constexpr int largestEm = 256;
 constexpr double oversampling = 1.5;
-constexpr std::size_t mostOpenFonts = 32;
+constexpr std::size_t mostOpenFonts = 12;  // Enough for one screen; each keeps its glyphs.
 constexpr double lineHeight = 1.2;
 
 /// Well-formed text: broken sequences and control characters are left out.
@@ -56,7 +56,7 @@ Bitmap shapeOf(TTF_Font* font, const Line& line, SDL_Point corner) {
   const Owned<SDL_Surface> surface(
       TTF_RenderUTF8_Blended(font, line.utf8.c_str(), {255, 255, 255, 255}));
   if (!surface) return {};  // The line has no width.
-  Bitmap shape = inkOf(*surface);
+  Bitmap shape = inkOf(copyOf(*surface));
   shape.box.x += corner.x - TTF_GetFontOutline(font);
   shape.box.y += corner.y - TTF_GetFontOutline(font);
   return shape;
@@ -158,7 +158,10 @@ Fonts::Lettering Fonts::render(const std::string& text, const engine::TextStyle&
 
 TTF_Font* Fonts::open(const std::string& name, int em, int stroke) {
   const std::tuple key{name, em, stroke};
-  if (const auto found = opened_.find(key); found != opened_.end()) return found->second.get();
+  if (const auto found = std::ranges::find(opened_, key, &OpenFont::key); found != opened_.end()) {
+    std::rotate(opened_.begin(), found, found + 1);
+    return opened_.front().font.get();
+  }
   const auto file = files_.find(name);
   if (file == files_.end()) throw engine::AssetError(name, "no such font");
 
@@ -168,8 +171,8 @@ TTF_Font* Fonts::open(const std::string& name, int em, int stroke) {
   if (!font) throw engine::AssetError(name, "not a font");
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   TTF_SetFontOutline(font.get(), stroke);
-  if (opened_.size() >= mostOpenFonts) opened_.clear();
-  return (opened_[key] = std::move(font)).get();
+  if (opened_.size() == mostOpenFonts) opened_.pop_back();
+  return opened_.insert(opened_.begin(), {key, std::move(font)})->font.get();
 }
 
 }  // namespace platform::drawing

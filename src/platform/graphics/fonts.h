@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -41,8 +42,13 @@ private:
   /// The font is good until the next call.
   TTF_Font* open(const std::string& name, int em, int stroke);
 
+  struct OpenFont {
+    std::tuple<std::string, int, int> key;
+    std::unique_ptr<TTF_Font, Close> font;
+  };
+
   std::map<std::string, std::string> files_;
-  std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, Close>> opened_;
+  std::vector<OpenFont> opened_;  ///< The one used last comes first.
 };
 
 }  // namespace platform::drawing

@@ -25,7 +25,7 @@ const Patch& Picture::patchFor(engine::Transform& toPixels) {
 }
 
 const Patch& Picture::finestPatch() {
-  if (levels_.empty() && job_) finishLoading();
+  if (levels_.empty()) finishLoading();
   if (levels_.empty()) throw engine::AssetError(file_.filename(), problem_);
   return levels_.front();
 }
@@ -41,17 +41,18 @@ void Picture::forgetTextures() {
 }
 
 void Picture::load() {
-  if (device().renderer) job_ = decoder_.start(file_, device().density);
+  if (device().density != engine::Vec2{}) job_ = decoder_.start(file_, device().density);
 }
 
 void Picture::finishLoading() {
+  if (!job_) return;
   const DecodedPicture decoded = std::exchange(job_, nullptr)->result.get();
   problem_ = decoded.problem;
   levels_.clear();
-  for (const auto& [ink, whole] : decoded.levels) {
+  for (const auto& [ink, silhouette, whole] : decoded.levels) {
     const SDL_FRect box{0, 0, static_cast<float>(whole.w), static_cast<float>(whole.h)};
     if (levels_.empty()) finestSize_ = {box.w, box.h};
-    levels_.push_back(upload(ink, box));
+    levels_.push_back(upload(ink, silhouette, box));
   }
 }
 

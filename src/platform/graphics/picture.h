@@ -16,12 +16,12 @@ public:
   const Patch& patchFor(engine::Transform& toPixels) override;
   const Patch& finestPatch() override;
   void frameBegins() override;
+  void finishLoading() override;
   void densityChanged() override { load(); }
   void forgetTextures() override;
 
 private:
   void load();
-  void finishLoading();
 
   Decoder& decoder_;
   std::filesystem::path file_;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace platform::drawing {
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using engine::Transform;
 using engine::Vec2;
 using engine::Vertex;
 
@@ -54,20 +56,45 @@ void cut(std::vector<Vertex>& polygon, const auto& depth) {
   polygon = std::move(kept);
 }
 
+bool isTurned(const Transform& transform) {
+  return transform.xAxis.y != 0 || transform.yAxis.x != 0;
+}
+
+/// An upright box of the window that lies within the opaque part of a patch.
+Rect solidPartOf(const Patch& patch, const Transform& fromTexels) {
+  if (patch.silhouette.opaque && !isTurned(fromTexels)) return fromTexels.bounds({{}, patch.size});
+  // A box of the same proportions as the solid disc is seen in, with its corners on the rim.
+  const Vec2 across = fromTexels.xAxis;
+  const Vec2 down = fromTexels.yAxis;
+  const Vec2 reach{Vec2{across.x, down.x}.length(), Vec2{across.y, down.y}.length()};
+  const Transform toTexels = Transform{across, down, {}}.inverse();
+  const double rim = std::max(toTexels(reach).length(), toTexels({reach.x, -reach.y}).length());
+  const Vec2 half = reach * (patch.silhouette.solidRadius / rim);
+  return {fromTexels(patch.size * 0.5) - half, half * 2};
+}
+
 }  // namespace
 
 void SdlCanvas::beginFrame(SDL_Point size) {
-  if (!masked_ || size.x != size_.x || size.y != size_.y) spareLayer_.reset();
-  masked_ = false;
+  if (size.x != size_.x || size.y != size_.y) forgetTextures();
+  maskLayers_.resize(std::min(maskLayers_.size(), std::exchange(masksDrawn_, 0)));
   size_ = size;
   toPixels_ = {{size.x / engine::designSize.x, 0},
                {0, -size.y / engine::designSize.y},
                {0, static_cast<double>(size.y)}};
-  SDL_SetRenderTarget(renderer(), nullptr);
-  SDL_RenderSetViewport(renderer(), nullptr);
   setClip(std::nullopt);
-  SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer());
+  list_.reset(size);
+}
+
+void SdlCanvas::endFrame() {
+  // A mask's layer gets new pixels while its triangles may stay the same.
+  if (masksDrawn_ > 0) painter_.forgetLastFrame();
+  painter_.show(list_);
+}
+
+void SdlCanvas::forgetTextures() {
+  maskLayers_.clear();
+  painter_.forgetLastFrame();
 }
 
 void SdlCanvas::drawTexture(engine::Texture& texture, const engine::Transform& placement,
@@ -82,12 +109,27 @@ void SdlCanvas::drawTexture(engine::Texture& texture, const engine::Transform& p
 
   const Patch& patch = static_cast<Drawable&>(texture).patchFor(toPixels);
   if (!patch.texture) return;
-  const bool turned = toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0;
-  using Corners = std::span<const Vec2>;
-  for (const Vec2 uv : turned&& device_.software ? Corners(quarters) : Corners(halves))
-    add(toPixels(patch.box.origin + patch.box.size * uv), uv, tint);
-  submit(patch.texture.get(),
-         patch.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool opaque = patch.silhouette.opaque && tint.a == 255;
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (device_.software) {
+    // It filters only whole upright pictures, and shows a seam wherever one is clipped.
+    for (const Vec2 uv : isTurned(toPixels) ? std::span<const Vec2>(quarters) : halves)
+      add(toPixels(patch.box.origin + patch.box.size * uv), uv, tint);
+    return submit({patch.texture, blend});
+  }
+
+  const Transform toUv{{1 / patch.size.x, 0}, {0, -1 / patch.size.y}, {0, 1}};
+  const Transform fromTexels =
+      toPixels * Transform{{patch.box.size.x, 0}, {0, patch.box.size.y}, patch.box.origin} * toUv;
+  const Rect solid = tint.a == 255 ? solidPartOf(patch, fromTexels) : Rect{};
+  for (const std::vector<Vec2>& island : patch.silhouette.islands) {
+    for (std::size_t i = 2; i < island.size(); ++i)
+      for (const Vec2 texel : {island[0], island[i - 1], island[i]})
+        add(fromTexels(texel), toUv(texel), tint);
+    submit({.texture = patch.texture,
+            .blend = blend,
+            .solid = patch.silhouette.islands.size() == 1 ? solid : Rect{}});
+  }
 }
 
 void SdlCanvas::drawTriangles(engine::Texture* picture, std::span<const Vertex> vertices,
@@ -96,7 +138,7 @@ void SdlCanvas::drawTriangles(engine::Texture* picture, std::span<const Vertex> 
       blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (picture == nullptr) {
     for (const Vertex& corner : vertices) add(toPixels_(corner.position), {}, corner.color);
-    submit(nullptr, mode);
+    submit({nullptr, mode});
     return;
   }
 
@@ -107,15 +149,13 @@ void SdlCanvas::drawTriangles(engine::Texture* picture, std::span<const Vertex> 
     polygon.assign(vertices.begin(), vertices.begin() + 3);
     addCut(polygon, patch.box);
   }
-  submit(patch.texture.get(), mode);
+  submit({patch.texture, mode});
 }
 
 void SdlCanvas::setClip(const std::optional<Rect>& box) {
   clip_ = box;
-  if (!box) {
-    SDL_RenderSetClipRect(renderer(), nullptr);
-    return;
-  }
+  clipPixels_.reset();
+  if (!box) return;
   const Rect area = toPixels_.bounds(*box);
   const auto pixel = [](double at, int most) {
     return static_cast<int>(std::lround(std::clamp<double>(at, 0, most)));
@@ -123,25 +163,20 @@ void SdlCanvas::setClip(const std::optional<Rect>& box) {
   SDL_Rect pixels{pixel(area.left(), size_.x), pixel(area.bottom(), size_.y), 0, 0};
   pixels.w = pixel(area.right(), size_.x) - pixels.x;
   pixels.h = pixel(area.top(), size_.y) - pixels.y;
-  // To some versions of SDL an empty box means no clipping at all.
-  if (SDL_RectEmpty(&pixels)) pixels = {size_.x, size_.y, 1, 1};
-  SDL_RenderSetClipRect(renderer(), &pixels);
+  clipPixels_ = pixels;
 }
 
 void SdlCanvas::drawMasked(std::span<const Vec2> triangles, const std::function<void()>& draw) {
   if (triangles.size() < 3) return;
-  Owned<SDL_Texture> layer = std::move(spareLayer_);
-  if (!layer)
-    layer.reset(
-        SDL_CreateTexture(renderer(), pixelFormat, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y));
-  SDL_Texture* const outerTarget = SDL_GetRenderTarget(renderer());
+  if (masksDrawn_ == maskLayers_.size())
+    maskLayers_.emplace_back(painter_.makeLayer(list_.window()));
+  const std::shared_ptr<SDL_Texture> layer = maskLayers_[masksDrawn_++];
   const std::optional<Rect> outerClip = clip_;
-  if (!layer || SDL_SetRenderTarget(renderer(), layer.get()) != 0) fail("cannot draw off screen");
-  SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
-  SDL_RenderClear(renderer());
-  setClip(outerClip);
+  DrawList outerList = std::exchange(list_, {});
+  list_.reset(size_);
   draw();
-  SDL_SetRenderTarget(renderer(), outerTarget);
+  painter_.paintLayer(*layer, list_);
+  list_ = std::move(outerList);
   setClip(outerClip);
 
   const Vec2 toUv{1 / engine::designSize.x, 1 / engine::designSize.y};
@@ -156,9 +191,7 @@ void SdlCanvas::drawMasked(std::span<const Vec2> triangles, const std::function<
   const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  submit(layer.get(), device_.software ? SDL_BLENDMODE_BLEND : premultiplied);
-  spareLayer_ = std::move(layer);
-  masked_ = true;
+  submit({layer, device_.software ? SDL_BLENDMODE_BLEND : premultiplied});
 }
 
 void SdlCanvas::add(Vec2 position, Vec2 uv, Color color) {
@@ -179,14 +212,9 @@ void SdlCanvas::addCut(std::vector<Vertex>& polygon, const Rect& box) {
       add(toPixels_(corner.position), (corner.uv - box.origin) * toBox, corner.color);
 }
 
-void SdlCanvas::submit(SDL_Texture* texture, SDL_BlendMode blend) {
-  if (corners_.empty()) return;
-  if (texture != nullptr)
-    SDL_SetTextureBlendMode(texture, blend);
-  else
-    SDL_SetRenderDrawBlendMode(renderer(), blend);
-  SDL_RenderGeometry(renderer(), texture, corners_.data(), static_cast<int>(corners_.size()),
-                     nullptr, 0);
+void SdlCanvas::submit(DrawList::Style style) {
+  style.clip = clipPixels_;
+  list_.add(std::move(style), corners_);
   corners_.clear();
 }
 

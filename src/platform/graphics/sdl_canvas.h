@@ -1,11 +1,11 @@
-// The engine's Canvas: turns design units into pixels and hands triangles to SDL, which batches
-// them. SdlGraphics owns it and starts it afresh for each frame.
+// The engine's Canvas: turns design units into a list of triangles in pixels, which is painted when
+// the frame ends. SdlGraphics owns it and starts it afresh for each frame.
 #pragma once
 
 #include <vector>
 
 #include "engine/graphics.h"
-#include "platform/graphics/drawable.h"
+#include "platform/graphics/painter.h"
 
 namespace platform::drawing {
 
@@ -14,7 +14,8 @@ public:
   explicit SdlCanvas(const Device& device) : device_(device) {}
 
   void beginFrame(SDL_Point size);
-  void forgetTextures() { spareLayer_.reset(); }
+  void endFrame();
+  void forgetTextures();
 
   void drawTexture(engine::Texture& texture, const engine::Transform& placement,
                    engine::Color tint) override;
@@ -25,20 +26,23 @@ public:
                   const std::function<void()>& draw) override;
 
 private:
-  SDL_Renderer* renderer() const { return device_.renderer.get(); }
   /// Adds a corner, given in pixels, to the triangles that the next submit() draws.
   void add(engine::Vec2 position, engine::Vec2 uv, engine::Color color);
   /// Adds the part of a convex polygon whose uv lies in the box that a texture covers.
   void addCut(std::vector<engine::Vertex>& polygon, const engine::Rect& box);
-  void submit(SDL_Texture* texture, SDL_BlendMode blend);
+  void submit(DrawList::Style style);
 
   const Device& device_;
   SDL_Point size_{};
   engine::Transform toPixels_;
   std::optional<engine::Rect> clip_;
+  std::optional<SDL_Rect> clipPixels_;
   std::vector<SDL_Vertex> corners_;
-  Owned<SDL_Texture> spareLayer_;  ///< Kept while frame after frame is masked.
-  bool masked_ = false;
+  DrawList list_;
+  Painter painter_{device_};
+  std::vector<std::shared_ptr<SDL_Texture>>
+      maskLayers_;  ///< Kept while frame after frame is masked.
+  std::size_t masksDrawn_ = 0;
 };
 
 }  // namespace platform::drawing

@@ -58,6 +58,12 @@ SdlGraphics::SdlGraphics(std::filesystem::path assetFolder)
 
 SdlGraphics::~SdlGraphics() = default;
 
+void SdlGraphics::prepareFor(SDL_Window* window) {
+  SDL_Point size{};
+  SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+  setDensity(state_->device, densityOf(size));
+}
+
 void SdlGraphics::attach(SDL_Window* window) {
   drawing::Device& device = state_->device;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would otherwise switch it off.
@@ -72,6 +78,10 @@ void SdlGraphics::attach(SDL_Window* window) {
   setDensity(device, densityOf(outputSize(device)));
 }
 
+bool SdlGraphics::isAttached() const {
+  return state_->device.renderer != nullptr;
+}
+
 void SdlGraphics::drawFrame(const std::function<void(engine::Canvas&)>& draw) {
   State& state = *state_;
   const SDL_Point size = outputSize(state.device);
@@ -83,10 +93,15 @@ void SdlGraphics::drawFrame(const std::function<void(engine::Canvas&)>& draw) {
   for (drawing::Drawable* drawable : state.device.drawables) drawable->frameBegins();
   state.canvas.beginFrame(size);
   draw(state.canvas);
+  state.canvas.endFrame();
 }
 
 void SdlGraphics::present() {
   SDL_RenderPresent(state_->device.renderer.get());
+}
+
+void SdlGraphics::finishLoading() {
+  for (drawing::Drawable* drawable : state_->device.drawables) drawable->finishLoading();
 }
 
 void SdlGraphics::savePng(const std::filesystem::path& file) {

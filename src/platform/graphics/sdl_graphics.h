@@ -19,11 +19,16 @@ public:
   explicit SdlGraphics(std::filesystem::path assetFolder);
   ~SdlGraphics() override;
 
+  /// Lets pictures be decoded for this window already while its renderer is being made.
+  void prepareFor(SDL_Window* window);
   /// Makes the renderer, once: accelerated and with vsync if it can, else in software.
   void attach(SDL_Window* window);
+  bool isAttached() const;
   /// Clears to black and stretches the design space over the whole window, as large as it is now.
   void drawFrame(const std::function<void(engine::Canvas&)>& draw);
   void present();
+  /// Waits for the pictures that are still being decoded, drawn yet or not.
+  void finishLoading();
   /// Saves the frame just drawn; call it before present(). Throws std::runtime_error.
   void savePng(const std::filesystem::path& file);
   /// For when the render device was reset and its textures are lost.

@@ -63,7 +63,7 @@ void Text::forgetTextures() {
 
 void Text::render(Vec2 density) {
   const auto [ink, whole] = fonts_.render(text_, style_, density);
-  patch_ = upload(ink, whole);
+  patch_ = upload(ink, Silhouette::of(ink), whole);
   density_ = density;
 }
 

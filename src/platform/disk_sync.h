@@ -1,0 +1,29 @@
+// Pushes a file from the system's cache onto the disk, on a thread of its own, so that the game
+// does not wait for the disk in the middle of a step. The save owns it.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+class DiskSync {
+public:
+  explicit DiskSync(std::filesystem::path file);
+
+  /// Returns at once. A request that is still waiting when this is destroyed is seen to first.
+  void request();
+
+private:
+  void work(const std::stop_token& stop);
+
+  std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  bool requested_ = false;
+  std::jthread worker_;  // Last, so that it ends first.
+};
+
+}  // namespace platform
