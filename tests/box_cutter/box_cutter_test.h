@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "box_cutter_player.h"
 #include "engine/random.h"
+#include "players/box_cutter_player.h"
 #include "support/game_test.h"
 
 class BoxCutterTest : public GameTest {

@@ -1,7 +1,7 @@
 // The levels: that their motions run as written, and that every one of them can be won.
 #include "cutter_throw/level_layouts.h"
-#include "cutter_throw_player.h"
 #include "cutter_throw_test.h"
+#include "players/cutter_throw_player.h"
 
 namespace {
 

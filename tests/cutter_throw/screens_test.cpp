@@ -1,6 +1,6 @@
 // The screens around the play area: the level grid, the result and the cutter chooser.
-#include "cutter_throw_player.h"
 #include "cutter_throw_test.h"
+#include "players/cutter_throw_player.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The fixture of the tests that start in the middle of the duel's screens.
 #pragma once
 
-#include "duel/duel_player.h"
 #include "duel/play_area.h"
+#include "players/duel_player.h"
 #include "support/game_test.h"
 
 namespace duel_test {

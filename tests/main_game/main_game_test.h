@@ -4,7 +4,7 @@
 #include "app/save_keys.h"
 #include "main_game/bonus_play_area.h"
 #include "main_game/level_play_area.h"
-#include "main_game_player.h"
+#include "players/main_game_player.h"
 #include "support/game_test.h"
 
 namespace main_game {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/save_keys.h"
-#include "slice_hit/slice_hit_player.h"
+#include "players/slice_hit_player.h"
 #include "support/game_test.h"
 
 class SliceHitTest : public GameTest {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/save_keys.h"
-#include "rush_player.h"
+#include "players/rush_player.h"
 #include "support/game_test.h"
 
 namespace slice_rush {

@@ -34,6 +34,12 @@ std::string className(const Node& node) {
 
 }  // namespace
 
+void Touch::sendTo(Director& director) const {
+  if (kind == down) director.touchBegan(point);
+  if (kind == move) director.touchMoved(point);
+  if (kind == up) director.touchEnded(point);
+}
+
 /// What outlasts a run of the program.
 struct Harness::Device {
   explicit Device(const std::string& saveFolder)
@@ -103,6 +109,7 @@ void Harness::writeFirstLaunchDefaults() {
 void Harness::step() {
   device_->ads.answerRequests();
   director().step();
+  if (onStep) onStep();
 }
 
 void Harness::wait(Seconds time) {
@@ -121,16 +128,21 @@ bool Harness::waitFor(const std::string& screenName, Seconds limit) {
   return waitUntil([&] { return director().acceptsInput() && screen() == screenName; }, limit);
 }
 
+void Harness::touch(const Touch& event) {
+  if (onTouch) onTouch(event);
+  event.sendTo(director());
+}
+
 void Harness::down(Vec2 point) {
-  director().touchBegan(point);
+  touch({Touch::down, point});
 }
 
 void Harness::move(Vec2 point) {
-  director().touchMoved(point);
+  touch({Touch::move, point});
 }
 
 void Harness::up(Vec2 point) {
-  director().touchEnded(point);
+  touch({Touch::up, point});
 }
 
 void Harness::tap(Vec2 point) {

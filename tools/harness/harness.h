@@ -36,6 +36,15 @@ constexpr engine::Vec2 tall(engine::Vec2 point) {
   return {point.x, app::tallLayout.lift + app::tallLayout.squeeze * point.y};
 }
 
+struct Touch {
+  enum Kind { down, move, up };
+
+  Kind kind;
+  engine::Vec2 point;
+
+  void sendTo(engine::Director& director) const;
+};
+
 class Harness {
 public:
   explicit Harness(Options options = {});
@@ -101,10 +110,15 @@ public:
   std::size_t nodeCount() const;
   /// Files read while no screen was being built. There should be none.
   const std::vector<std::string>& filesReadDuringPlay() const { return lateReads_; }
+  /// Told of each touch and after each step, for a recording of the game.
+  std::function<void(const Touch&)> onTouch;
+  std::function<void()> onStep;
 
 private:
   struct Device;
   struct Run;
+
+  void touch(const Touch& event);
 
   Options options_;
   std::vector<std::string> lateReads_;

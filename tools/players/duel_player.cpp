@@ -1,4 +1,4 @@
-#include "duel/duel_player.h"
+#include "players/duel_player.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "box_cutter_player.h"
+#include "players/box_cutter_player.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "rush_player.h"
+#include "players/rush_player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "main_game_player.h"
+#include "players/main_game_player.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "cutter_throw_player.h"
+#include "players/cutter_throw_player.h"
 
 #include <algorithm>
 

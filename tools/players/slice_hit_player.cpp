@@ -1,4 +1,4 @@
-#include "slice_hit/slice_hit_player.h"
+#include "players/slice_hit_player.h"
 
 #include <algorithm>
 #include <cmath>
