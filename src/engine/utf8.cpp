@@ -27,6 +27,15 @@ int characterCount(std::string_view utf8) {
   return static_cast<int>(std::ssize(utf8) - std::ranges::count_if(utf8, isContinuation));
 }
 
+std::u32string codePoints(std::string_view utf8) {
+  std::u32string letters;
+  for (const unsigned char byte : utf8) {
+    if (!isContinuation(byte)) letters += U'\0';
+    letters.back() = letters.back() << 6 | (byte & (0x7F >> std::countl_one(byte)));
+  }
+  return letters;
+}
+
 std::string printablePrefix(std::string_view utf8, int count) {
   std::string prefix;
   while (!utf8.empty() && count > 0) {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
+// These two take well-formed text.
 int characterCount(std::string_view utf8);
+std::u32string codePoints(std::string_view utf8);
 
 /// The first `count` characters, leaving out control characters and bytes that are not UTF-8.
 std::string printablePrefix(std::string_view utf8, int count);

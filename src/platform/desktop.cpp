@@ -55,6 +55,7 @@ void Desktop::run(engine::Director& director, const LoopHooks& hooks) {
     setTextInput(stage.wantsText());
     graphics_.drawFrame([&](engine::Canvas& canvas) { stage.render(canvas); });
     graphics_.present();
+    save_.syncToDisk();
     audio_.poll();
     heap_.watch(director.assets().loadedPictureCount());
     if (!hooks.frameShown()) return;

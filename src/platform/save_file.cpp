@@ -124,15 +124,21 @@ void SaveFile::loadWithoutWriting() {
 void SaveFile::commit() {
   if (!database_ || unsaved_.empty()) return;
   try {
-    database_->prepared("BEGIN IMMEDIATE").run();
+    // A lone row, which is the usual case, is a transaction by itself.
+    const bool several = unsaved_.size() > 1;
+    if (several) database_->prepared("BEGIN IMMEDIATE").run();
     for (const std::string& key : unsaved_) writeRow(*database_, key, values_.at(key));
-    database_->prepared("COMMIT").run();
+    if (several) database_->prepared("COMMIT").run();
     unsaved_.clear();
-    logSync_.request();
+    committedSinceSync_ = true;
   } catch (const DatabaseError& error) {
     database_->rollBack();
     warnCannotSave(error.what());
   }
+}
+
+void SaveFile::syncToDisk() {
+  if (std::exchange(committedSinceSync_, false)) logSync_.request();
 }
 
 void SaveFile::warnCannotSave(const std::string& reason) {

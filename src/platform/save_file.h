@@ -37,8 +37,10 @@ public:
   void writeInt(const std::string& key, int value) override { write(key, value); }
   void writeText(const std::string& key, const std::string& value) override { write(key, value); }
   /// Saves all changes or none. Those that fail are tried again along with the next change.
-  /// They are safe from a kill on return, and from a power cut as soon as the disk has them.
   void flush() override;
+  /// What has been flushed is safe from a kill; this also makes it safe from a power cut, without
+  /// waiting for the disk. The main loop calls it after each frame.
+  void syncToDisk();
 
   const std::map<std::string, Value>& values() const { return values_; }
 
@@ -64,6 +66,7 @@ private:
   std::map<std::string, Value> values_;
   std::set<std::string> unsaved_;
   bool changedSinceFlush_ = false;
+  bool committedSinceSync_ = false;
   bool warned_ = false;
 };
 

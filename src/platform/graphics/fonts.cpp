@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/asset_error.h"
+#include "engine/utf8.h"
 #include "platform/graphics/sdl_support.h"
 
 namespace platform::drawing {
@@ -20,20 +21,9 @@ constexpr double lineHeight = 1.2;
 
 /// Well-formed text: broken sequences and control characters are left out.
 struct Line {
-  explicit Line(const std::string& text) {
-    for (std::size_t next = 0; next < text.size();) {
-      const std::size_t start = next++;
-      const auto lead = static_cast<unsigned char>(text[start]);
-      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
-      while (next < std::min(start + length, text.size()) && (text[next] & 0xC0) == 0x80)
-        letter = letter << 6 | (text[next++] & 0x3F);
-      const bool startsLetter = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
-      if (!startsLetter || next - start != length || letter < ' ') continue;
-      utf8.append(text, start, length);
-      letters += letter;
-    }
-  }
+  explicit Line(const std::string& text)
+      : utf8(engine::printablePrefix(text, static_cast<int>(text.size()))),
+        letters(engine::codePoints(utf8)) {}
 
   std::string utf8;
   std::u32string letters;
