@@ -91,6 +91,7 @@ void SaveFile::open() {
   auto database = std::make_unique<Database>(file_, Database::Access::readWrite);
   checkIntegrity(*database);
   database->execute(
+      "PRAGMA page_size = 512;"  // Every commit writes a whole page, and the save is tiny.
       "PRAGMA journal_mode = WAL;"
       "PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID");

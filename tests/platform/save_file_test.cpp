@@ -76,9 +76,10 @@ TEST_F(SaveFileTest, AValueOfTheWrongTypeOrRangeReadsAsAbsent) {
 TEST_F(SaveFileTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   open().writeInt("coins", 5);
   const std::string sound = contents(file);
-  const std::string scribbled = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
+  constexpr std::size_t page = 512;
+  const std::string scribbled = sound.substr(0, page) + std::string(sound.size() - page, 'x');
   int n = 0;
-  for (const std::string& damaged : {std::string(300, '!'), sound.substr(0, 4100), scribbled}) {
+  for (const std::string& damaged : {std::string(300, '!'), sound.substr(0, page + 4), scribbled}) {
     std::ofstream(file, std::ios::binary) << damaged;
     warnings.clear();
     EXPECT_THAT(open().values(), IsEmpty());

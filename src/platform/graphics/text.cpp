@@ -26,15 +26,12 @@ bool Text::Stillness::watch(Vec2 value) {
 }
 
 Text::Text(Device& device, Fonts& fonts, std::string text, engine::TextStyle style)
-    : Drawable(device),
-      fonts_(fonts),
-      text_(std::move(text)),
-      style_(std::move(style)),
-      size_(fonts.measure(text_, style_)) {}
+    : Drawable(device), fonts_(fonts), text_(std::move(text)), style_(std::move(style)) {}
 
 const Patch& Text::patchFor(engine::Transform& toPixels) {
-  if (size_.x <= 0 || size_.y <= 0) return patch_;
-  const Vec2 seen{toPixels.xAxis.length() / size_.x, toPixels.yAxis.length() / size_.y};
+  const Vec2 box = size();
+  if (box.x <= 0 || box.y <= 0) return patch_;
+  const Vec2 seen{toPixels.xAxis.length() / box.x, toPixels.yAxis.length() / box.y};
   if (scale_.watch(seen)) {
     if (!same(seen, density_)) render(seen);
   } else if (seen.x > density_.x * mostStretch || seen.y > density_.y * mostStretch) {
@@ -52,13 +49,18 @@ const Patch& Text::patchFor(engine::Transform& toPixels) {
 }
 
 const Patch& Text::finestPatch() {
-  if (size_.y > 0 && density_ == Vec2{}) render(device().density);
+  if (size().y > 0 && density_ == Vec2{}) render(device().density);
   return patch_;
 }
 
 void Text::forgetTextures() {
   patch_ = {};
   density_ = {};
+}
+
+Vec2 Text::size() {
+  if (!size_) size_ = fonts_.measure(text_, style_);
+  return *size_;
 }
 
 void Text::render(Vec2 density) {

@@ -29,12 +29,14 @@ private:
     int drawsToWait_ = 0;
   };
 
+  /// Measured when it is first drawn, which keeps the cost out of the step that made the text.
+  engine::Vec2 size();
   void render(engine::Vec2 density);
 
   Fonts& fonts_;
   std::string text_;
   engine::TextStyle style_;
-  engine::Vec2 size_;
+  std::optional<engine::Vec2> size_;
   Patch patch_;
   engine::Vec2 density_;  ///< That the patch was rendered for; zero before that.
   Stillness scale_;
