@@ -8,8 +8,8 @@ namespace platform {
 
 Heap::Heap() {
   mallopt(M_ARENA_MAX, 1);  // Or each thread would hoard what it once needed.
-  // A backdrop gets pages of its own, and leaves no hole when it goes.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // A picture of any size to speak of gets pages of its own, and leaves no hole when it goes.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
