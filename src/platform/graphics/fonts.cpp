@@ -41,6 +41,19 @@ int widthOf(TTF_Font* font, const Line& line) {
   return width;
 }
 
+/// Scores change in the middle of play, and shaping one costs more than the rest of the step. Their
+/// kerning is too slight to matter to the box, in which the shaped line is centred anyway.
+int boxWidthOf(TTF_Font* font, const Line& line) {
+  if (line.utf8.find_first_not_of("+0123456789") != std::string::npos) return widthOf(font, line);
+  int width = 0;
+  for (const char32_t digit : line.letters) {
+    int advance = 0;
+    TTF_GlyphMetrics32(font, digit, nullptr, nullptr, nullptr, nullptr, &advance);
+    width += advance;
+  }
+  return width;
+}
+
 /// Only the alpha of the result counts. `corner` is where the unstroked line's top left goes.
 Bitmap shapeOf(TTF_Font* font, const Line& line, SDL_Point corner) {
   const Owned<SDL_Surface> surface(
@@ -105,7 +118,7 @@ Fonts::~Fonts() {
 }
 
 engine::Vec2 Fonts::measure(const std::string& text, const engine::TextStyle& style) {
-  const int width = widthOf(open(style.font, largestEm, 0), Line(text));
+  const int width = boxWidthOf(open(style.font, largestEm, 0), Line(text));
   return engine::Vec2{1.0 * width / largestEm, lineHeight} * style.size;
 }
 
