@@ -75,6 +75,8 @@ struct Globals {
 
   // The box cutter
   int PCCurrentScore = 0;
+
+  bool operator==(const Globals&) const = default;
 };
 
 inline Globals globals;

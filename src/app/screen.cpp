@@ -53,12 +53,27 @@ void Screen::Tap_Sound() {
   audio().playEffect("tap button.mp3");
 }
 
-void Screen::press(Node& button, const Press& how, std::function<void()> action) {
+bool Screen::press(Node& button, const Press& how, std::function<void()> action) {
+  if (!takesPresses()) return false;
   if (how.inputOff) Touch_Disable();
   if (how.sound) Tap_Sound();
   ActionPtr animation = pressAction(how.scale, how.time);
-  button.run(action ? sequence(std::move(animation), call(std::move(action)))
-                    : std::move(animation));
+  if (!action) {
+    button.run(std::move(animation));
+    return true;
+  }
+  pressing_ = true;
+  button.run(sequence(std::move(animation), call([this, action = std::move(action)] {
+                        pressing_ = false;
+                        if (!closed_ && !isLeaving()) action();
+                      })));
+  return true;
+}
+
+void Screen::closePopup() {
+  closed_ = true;
+  Touch_Enable();
+  removeFromParent();
 }
 
 void Screen::replaceScene(const SceneFactory& next, Transition how) {
@@ -78,6 +93,8 @@ void Screen::popScene() {
 }
 
 Claim Screen::touchBegan(Vec2 point) {
+  // A button of a screen that takes no press is not a button any more, and neither is the rest.
+  if (!takesPresses()) return Claim::none;
   onTouchesBegan(fromWindow(point));
   return Claim::shared;
 }

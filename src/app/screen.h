@@ -48,8 +48,13 @@ public:
   void KeyBackOff() { backKeyOn_ = false; }
   static void Tap_Sound();
 
-  /// Plays the press on the button, and then calls `action`.
-  void press(Node& button, const Press& how, std::function<void()> action = nullptr);
+  /// Plays the press on the button, and then calls `action`, unless the screen has asked to leave
+  /// by then. While a press with an action is under way, and once the screen is leaving or closed,
+  /// the screen takes no press: this returns false, and nothing is played. So one press acts once,
+  /// and the second of two quick presses, on any of the screen's buttons, does nothing, whatever
+  /// switched input on between them. Work that goes with a press is done only when this is true.
+  bool press(Node& button, const Press& how, std::function<void()> action = nullptr);
+  bool takesPresses() const { return !pressing_ && !closed_ && !isLeaving(); }
 
   /// Reads pictures that the screen will need later, so that play never waits for the disk.
   void preload(const std::vector<std::string>& pictureNames);
@@ -67,7 +72,7 @@ protected:
   /// Fills the window, in either layout.
   engine::Sprite* addBackground(const std::string& pictureName);
 
-  /// Builds a screen on top of this one, in this one's space.
+  /// Builds a screen on top of this one, in this one's space. It leaves by closePopup().
   template <class T, class... Args>
   T* addPopup(int z, Args&&... args) {
     T* popup = add<T>(std::forward<Args>(args)...);
@@ -75,6 +80,11 @@ protected:
     static_cast<Screen*>(popup)->gateInput();
     return popup;
   }
+
+  /// A popup on its way out takes no further press.
+  void stopPresses() { closed_ = true; }
+  /// Removes a popup, and gives the screen beneath it its input back.
+  void closePopup();
 
   // A screen follows every touch that no button above it keeps. Points are in its own space.
   virtual void onTouchesBegan(engine::Vec2 /*touchPoint*/) {}
@@ -98,6 +108,8 @@ private:
   Gate gate_;
   double backgroundStretch_;
   bool backKeyOn_ = false;
+  bool pressing_ = false;
+  bool closed_ = false;
   std::vector<engine::PicturePtr> preloaded_;
 };
 

@@ -103,9 +103,10 @@ void ChangeProfileScreen::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->isVisible() && backButton_->contains(touchPoint)) {
     press(*backButton_, {upright}, [this] { ReplaceBack(); });
   } else if (nextButton_->isVisible() && nextButton_->contains(touchPoint)) {
-    keys::FirstEnter.write(true);
-    press(*nextButton_, {.scale = upright, .sound = false, .inputOff = false},
-          [this] { replaceScene(MultiPlayArea_Start::createScene); });
+    if (press(*nextButton_, {.scale = upright, .sound = false, .inputOff = false},
+              [this] { replaceScene(MultiPlayArea_Start::createScene); })) {
+      keys::FirstEnter.write(true);
+    }
   } else if (avatarButton_->contains(touchPoint)) {
     setPopupOpen(true);
   } else if (maleDot_->contains(touchPoint)) {

@@ -121,6 +121,8 @@ void Director::requestChange(Scene& asker, std::size_t scenesLeaving, const Scen
                              Transition transition) {
   if (!mayChangeScene(asker)) return;
   asker.leaving_ = scenesLeaving > 0;
+  // Before the new scene's build switches input off.
+  if (scenesLeaving == 0) asker.inputWhenCovered_ = inputEnabled_;
   pendingChange_ = Change{scenesLeaving, buildScene(build), transition};
 }
 
@@ -142,6 +144,8 @@ void Director::applyChange(Change change) {
   if (change.incoming) {
     stack_.push_back(std::move(change.incoming));
   } else {
+    // Whatever the popped scene did to the switch, the one beneath goes on as it was covered.
+    inputEnabled_ = runningScene().inputWhenCovered_;
     runningScene().forEachTopmostFirst(&Node::sceneUncovered);
   }
 

@@ -43,7 +43,7 @@ public:
   void replaceScene(Scene& asker, const SceneFactory& build, Transition transition);
   /// Also releases the scenes beneath.
   void replaceAllScenes(Scene& asker, const SceneFactory& build, Transition transition);
-  /// The asker stands still until the new scene is popped.
+  /// The asker stands still until the new scene is popped, and then has input as it had before.
   void pushScene(Scene& asker, const SceneFactory& build, Transition transition);
   void popScene(Scene& asker);
   bool mayChangeScene(const Scene& asker) const;

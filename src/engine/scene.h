@@ -38,6 +38,8 @@ private:
 
   TouchRouter touches_{*this};
   bool leaving_ = false;
+  /// The input switch when a scene was pushed over this one, which it gets back when uncovered.
+  bool inputWhenCovered_ = true;
   std::vector<std::unique_ptr<Node>> removedNodes_;
 
   // The work of the step in progress, fixed when it starts; kept to save allocations.

@@ -37,8 +37,8 @@ void Bonus_Selection::onTouchesBegan(Vec2 touchPoint) {
   }
   for (int n = 1; n <= bonusPictureCount; ++n) {
     if (!pictures_[n - 1]->contains(touchPoint)) continue;
+    if (!press(*pictures_[n - 1], {upright})) return;
     globals.isWhichBonusSelect = n;
-    press(*pictures_[n - 1], {upright});
     return replaceScene(Bonus_PlayArea::createScene, fade(0.2));
   }
 }

@@ -65,8 +65,8 @@ void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
       std::ranges::find_if(openIcons_, [=](const Sprite* each) { return each->contains(onMap); });
   if (icon == openIcons_.end()) return;
 
+  if (!press(**icon, {.scale = plain, .sound = false})) return;
   globals.isSelectedLevel = static_cast<int>(icon - openIcons_.begin()) + 1;
-  press(**icon, {.scale = plain, .sound = false});
   audio().playEffect("LevelSelect_Snd.mp3");
   Replace_SubLevelScren();
 }

@@ -77,8 +77,7 @@ void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
   Clean_HintHide();
   PlayArea::onTouchesBegan(touchPoint);
   if (videoButton_->contains(touchPoint) && !videoButton_->isRunningActions()) {
-    press(*videoButton_, {.inputOff = false});
-    Replace_Video();
+    if (press(*videoButton_, {.inputOff = false})) Replace_Video();
   } else if (cleanTool_->contains(touchPoint)) {
     onCleanToolTouched();
   }

@@ -42,14 +42,15 @@ void Pause_Screen::MainMenu_Action() {
 }
 
 void Pause_Screen::CloseAction() {
-  press(*close_, {.time = 0.1, .sound = false, .inputOff = false},
-        [this] { panel().slideOut(1.0, [this] { Resume_Screen(); }); });
+  press(*close_, {.time = 0.1, .sound = false, .inputOff = false}, [this] {
+    stopPresses();
+    panel().slideOut(1.0, [this] { Resume_Screen(); });
+  });
 }
 
 void Pause_Screen::Resume_Screen() {
   playArea_.Resume_Timer();
-  Touch_Enable();
-  removeFromParent();
+  closePopup();
 }
 
 void Pause_Screen::Restart_Screen() {

@@ -201,10 +201,10 @@ void PlayArea::SliceChange_HintHide() {
 // --- Pausing and ending
 
 void PlayArea::pause() {
+  if (!press(*pauseButton_, {}, [this] { Touch_Enable(); })) return;
   paused_ = true;
   countdown_->pause();
   tray_->Pause_RotatRotation();
-  press(*pauseButton_, {}, [this] { Touch_Enable(); });
   addPopup<Pause_Screen>(20, *this);
 }
 

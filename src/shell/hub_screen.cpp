@@ -52,8 +52,8 @@ void Main_LevelScreen::addTiles() {
 
 void Main_LevelScreen::onButtonClick(Node& button, Node& badge, int tile) {
   logButtonClick();
-  button.run(pressAction(upright, 0.2));
-  press(badge, {upright}, [this, tile] { openGame(tile); });
+  if (press(badge, {upright}, [this, tile] { openGame(tile); }))
+    button.run(pressAction(upright, 0.2));
 }
 
 void Main_LevelScreen::openGame(int tile) {

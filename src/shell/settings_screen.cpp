@@ -42,14 +42,14 @@ void SettingScreen_View::onTouchesEnded(Vec2 touchPoint) {
   } else if (musicSwitch_->contains(touchPoint)) {
     toggle(globals.isVocal, *musicSwitch_);
   } else if (moreGames_->contains(touchPoint)) {
-    press(*moreGames_, stayingPress);
-    openDeveloperPage();
+    if (press(*moreGames_, stayingPress)) openDeveloperPage();
   } else if (back_->contains(touchPoint)) {
     press(*back_, {plain, 0.1}, [this] { panel_->slideOut(0.5, [this] { ReplaceBack(); }); });
   }
 }
 
 void SettingScreen_View::toggle(int& setting, Sprite& button) {
+  if (!takesPresses()) return;
   setting = setting != 0 ? 0 : 1;
   soundSwitch_->setPicture(soundPicture());
   musicSwitch_->setPicture(musicPicture());

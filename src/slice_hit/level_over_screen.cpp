@@ -49,13 +49,11 @@ void SliceHit_LevelOver::onTouchesEnded(Vec2 touchPoint) {
     return button->isVisible() && button->contains(touchPoint);
   };
   if (tapped(home_)) {
-    resetRun();
-    press(*home_, leavingPress, [this] { goHome(); });
+    if (press(*home_, leavingPress, [this] { goHome(); })) resetRun();
   } else if (tapped(continue_)) {
     press(*continue_, stayingPress, [this] { video_->Replace_Video(); });
   } else if (tapped(restart_)) {
-    resetRun();
-    press(*restart_, leavingPress, [this] { startRound(); });
+    if (press(*restart_, leavingPress, [this] { startRound(); })) resetRun();
   }
 }
 

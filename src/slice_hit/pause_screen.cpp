@@ -55,12 +55,13 @@ void SliceHit_PauseScreen::CloseAction() {
 }
 
 void SliceHit_PauseScreen::onKeyReleased() {
-  slideOut();
   KeyBackOff();
+  if (takesPresses()) slideOut();
 }
 
 void SliceHit_PauseScreen::slideOut() {
-  panel().slideOut(1.0, [this] { removeFromParent(); });
+  stopPresses();
+  panel().slideOut(1.0, [this] { closePopup(); });
 }
 
 }  // namespace slice_hit

@@ -104,11 +104,11 @@ void CrustwedgeHit::ChangePizzaStyle() {
 
 void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
+    if (!press(*backButton_, {}, [this] { Replace_LevelScreen(); })) return;
     // A round that has just been won or lost would otherwise end first, and as round 0.
     cancel(&CrustwedgeHit::LevelCompleted);
     cancel(&CrustwedgeHit::LevelFailed);
     globals.LevelCounter = 0;
-    press(*backButton_, {}, [this] { Replace_LevelScreen(); });
   } else if (pauseButton_->contains(touchPoint)) {
     press(*pauseButton_, {.time = 0.1, .inputOff = false}, [this] { CallPause(); });
   } else if (!tally_->isFull()) {

@@ -105,7 +105,7 @@ void Slice_Rush::openLevelList() {
 void Slice_Rush::spendChilli() {
   // A chilli takes the place of a topping, so there has to be one.
   if (hintCount_ == 0 || !conveyor_->hasTopping()) return;
-  press(*hintButton_, {.time = 0.1, .inputOff = false});
+  if (!press(*hintButton_, {.time = 0.1, .inputOff = false})) return;
   hintLabel_->setText(twoDigits(--hintCount_));
   keys::SRLevelHint.write(hintCount_);
   conveyor_->withdrawTopping();
@@ -148,7 +148,8 @@ bool Slice_Rush::onContactBegin(Body& a, Body& b) {
 }
 
 void Slice_Rush::landTopping(int slice, int toppingId) {
-  const auto [outcome, slot] = plate_.land(slice, toppingId, targetCombos_);
+  const auto [outcome, slot, plateFull] = plate_.land(slice, toppingId, targetCombos_);
+  plateFullAtLanding_ = plateFull;
   if (outcome == Plate::Landing::noRoom) {
     after(0.5, &Slice_Rush::CheckLevelFailed);
   } else {
@@ -166,6 +167,9 @@ void Slice_Rush::landChilli(int slice) {
 
 void Slice_Rush::serve(int slice) {
   orders_->showSlicesLeft(--globals.targetSlice);
+  // Stored now, and not when the completion popup comes a second later, so that a player who
+  // quits at once keeps the win.
+  if (globals.targetSlice <= 0) unlockLevel(globals.SRSelectedLevel + 1);
   pizza_->serveSlice(slice);
   after(1.0, &Slice_Rush::CheckLevelCompleted);
   after(0.2, &Slice_Rush::SliceAnimation);
@@ -181,7 +185,9 @@ void Slice_Rush::SliceAnimation() {
 // --- The end
 
 void Slice_Rush::PlatFullChecking() {
-  if (plate_.isFull()) after(0.5, &Slice_Rush::CheckLevelFailed);
+  // A match on the last free slot still fails, 0.6 s after its landing; if it won the level, the
+  // completion follows a continue.
+  if (plateFullAtLanding_) after(0.5, &Slice_Rush::CheckLevelFailed);
 }
 
 void Slice_Rush::CheckLevelFailed() {

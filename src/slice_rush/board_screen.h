@@ -48,6 +48,7 @@ private:
   Combinations targetCombos_;
   ToppingPicker picker_{engine::randomInt};
   Plate plate_;
+  bool plateFullAtLanding_ = false;
   int hintCount_;
 
   OrderDisplay* orders_;

@@ -10,10 +10,12 @@ namespace slice_rush {
 using namespace app;
 using namespace engine;
 
+void unlockLevel(int level) {
+  if (keys::SRSelectedLevel.read() < level) keys::SRSelectedLevel.write(level);
+}
+
 SliceRush_LevelCompletion::SliceRush_LevelCompletion() {
-  if (keys::SRSelectedLevel.read() < globals.SRSelectedLevel) {
-    keys::SRSelectedLevel.write(globals.SRSelectedLevel);
-  }
+  unlockLevel(globals.SRSelectedLevel);
   addTitle("SR_Level_CompleteTAg.png", plain * 0.9, upright * 0.8);
   next_ = addPoppingPicture("SR_Next.png", upperButton);
   replay_ = addPoppingPicture("SR_Replay.png", lowerButton);

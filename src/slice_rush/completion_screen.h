@@ -6,6 +6,9 @@
 
 namespace slice_rush {
 
+/// Opens `level` in the list, if it is not open yet: as soon as the one before it is won.
+void unlockLevel(int level);
+
 class SliceRush_LevelCompletion : public ResultScreen {
 public:
   static engine::ScenePtr createScene() { return sceneOf<SliceRush_LevelCompletion>(); }

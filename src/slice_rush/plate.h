@@ -17,6 +17,9 @@ public:
 
     Outcome outcome;
     int slot = 0;  ///< The one that took the topping, if there was room.
+    /// Every slot held a topping after the landing. A slice served by it counts as full, for its
+    /// toppings are still on show while it is cut.
+    bool plateFull = false;
   };
 
   /// A slice that matches is served, and so is empty at once. One that is full and matches nothing

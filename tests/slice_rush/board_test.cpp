@@ -125,37 +125,64 @@ TEST_F(Board, ADropDuringATurnLandsOnOneSlice) {
   }
 }
 
-TEST_F(Board, AMatchInTheLastFreeSlotIsServedAndPlayGoesOn) {
+TEST_F(Board, AMatchInTheLastFreeSlotIsServedYetThePlateWasFullAndLoses) {
   ASSERT_NO_FATAL_FAILURE(fillAllButTheWinningSlot());
   const int before = app::globals.targetSlice;
   game.takeSounds();
   player.drop();
   EXPECT_TRUE(shows("0" + std::to_string(before - 1)));
+  EXPECT_EQ(app::globals.targetSlice, before - 1);
 
-  game.wait(0.9);
-  EXPECT_THAT(game.view().pictures("SR_Pizza_"), SizeIs(5));
-  EXPECT_TRUE(shows("SR_PizzaCuttingPart_4.png"));
-  EXPECT_FALSE(game.director().acceptsInput());
-  game.wait(0.15);
+  game.wait(0.55);
   EXPECT_EQ(game.screen(), "Slice_Rush");
-  EXPECT_TRUE(game.director().acceptsInput());
-  EXPECT_THAT(game.view().pictures("SR_Pizza"), SizeIs(6));
-  EXPECT_EQ(toppingsOnPizza(), 15);
+  EXPECT_THAT(game.view().pictures("SR_Pizza_"), SizeIs(5));
+  game.wait(0.05);
+  EXPECT_EQ(game.screen(), "SliceRush_LevelFiled");
   EXPECT_THAT(game.takeSoundNames(), ElementsAre("SR_PutSound.mp3", "Level_Up_Snd.mp3"));
 }
 
-TEST_F(Board, NeitherAFullPlateNorGoingBackRobsAWin) {
+TEST_F(Board, AWinOnAFullPlateIsKeptAndCompletesAfterAContinue) {
   ASSERT_NO_FATAL_FAILURE(fillAllButTheWinningSlot());
   app::globals.targetSlice = 1;
   player.drop();
+  // Kept at once, however soon the player leaves.
+  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 6);
   const engine::Vec2 backButton = game.view().get("SR_LS_BackButton.png").center();
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < 30; ++step) {
     ASSERT_EQ(game.screen(), "Slice_Rush");
     game.back();
     game.tap(backButton);
   }
+  ASSERT_TRUE(game.waitUntil([&] { return game.screen() == "SliceRush_LevelFiled"; }, 0.2));
+  game.wait(1.0);
+  game.ads().nextOutcome = harness::AdOutcome::reward;
+  game.tapOn("SR_LF_Continue.png");
+  ASSERT_TRUE(game.waitUntil([&] { return game.screen() == "Slice_Rush"; }, 1));
+  game.wait(0.35);
+  EXPECT_EQ(game.director().sceneCount(), 1);
+  EXPECT_EQ(game.screen(), "Slice_Rush");
+  game.wait(0.1);
   EXPECT_EQ(game.screen(), "SliceRush_LevelCompletion");
-  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 6);
+  EXPECT_EQ(app::globals.SRSelectedLevel, 6);
+}
+
+TEST_F(Board, AWinIsKeptByAPlayerWhoQuitsAtOnce) {
+  startLevel(3);
+  app::globals.targetSlice = 1;
+  while (app::globals.targetSlice > 0) {
+    ASSERT_TRUE(player.awaitTopping()) << "the level ended at " << game.screen();
+    const BoardSight board = player.look();
+    int slice = sliceThatWillNotMatch();
+    for (int each = 0; each < 6; ++each) {
+      if (wouldMatch(board, each)) slice = each;
+    }
+    player.turnTo(slice);
+    player.drop();
+  }
+  EXPECT_EQ(game.screen(), "Slice_Rush");
+  game.startAt([] { return app::routes().sliceRushList(); });
+  arriveAt("SliceRush_LevelScreen");
+  EXPECT_TRUE(shows("4"));
 }
 
 TEST_F(Board, AFullPlateOrAToppingOnAFullSliceLosesTheLevel) {

@@ -137,6 +137,42 @@ TEST_F(Journey, HomeFollowsTheOfferAndLeavesNoBoardBeneath) {
   EXPECT_EQ(game.director().sceneCount(), 1);
 }
 
+TEST_F(Journey, ReplayTappedTwiceAcrossTheInputGateReplaysOnce) {
+  startLevel(1);
+  ASSERT_TRUE(player.playLevel());
+  ASSERT_TRUE(game.waitUntil([&] { return game.screen() == completion; }, 1));
+  game.wait(0.9);
+  game.tapOn("SR_Replay.png");
+  game.wait(0.15);
+  ASSERT_TRUE(game.director().acceptsInput());
+  game.tapOn("SR_Replay.png");
+  arriveAt(board);
+  EXPECT_TRUE(shows("Level : 01"));
+  EXPECT_EQ(globals.SRSelectedLevel, 1);
+  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 2);
+}
+
+TEST_F(Journey, AGrantedContinueGivesTheBoardItsInputHoweverQuickTheNextTap) {
+  for (const bool resetToo : {true, false}) {
+    SCOPED_TRACE(resetToo ? "Reset" : "Continue again");
+    startLevel(2);
+    player.loseLevel();
+    arriveAt(failure);
+    game.wait(1.0);
+    const engine::Vec2 place = game.view().get("SR_LF_Continue.png").center();
+    game.ads().nextOutcome = harness::AdOutcome::reward;
+    game.takeHostCalls();
+    game.tap(place);
+    game.wait(0.1);
+    resetToo ? game.tapOn("SR_LF_Reset.png") : game.tap(place);
+    ASSERT_TRUE(game.waitUntil([&] { return game.screen() == board; }, 1));
+    game.step();
+    EXPECT_TRUE(game.director().acceptsInput());
+    EXPECT_EQ(game.director().sceneCount(), 1);
+    EXPECT_THAT(game.takeHostCalls(), testing::ElementsAre("video"));
+  }
+}
+
 /// Ten levels to a case.
 class Campaign : public RushTest, public testing::WithParamInterface<int> {};
 
