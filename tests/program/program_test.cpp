@@ -8,6 +8,7 @@
 #include "harness/temporary_folder.h"
 #include "platform/folders.h"
 #include "platform/save_file.h"
+#include "platform/window_size.h"
 #include "program/process.h"
 
 namespace {
@@ -110,11 +111,15 @@ TEST_F(Program, RunsFromWhereItIsInstalledAndIsPlayedWithTheMouse) {
 
   ASSERT_NO_FATAL_FAILURE(openDisplay());
   setenv("CINDRELMO_DEBUG", "1", 1);
-  Process game = launch({"--size", "384x512"}, prefix / "bin" / "cindrelmo");
+  // Wider than the game, which has a border on either side.
+  const platform::WindowSize size{600, 512};
+  Process game = launch({"--size", "600x512"}, prefix / "bin" / "cindrelmo");
   const std::string window = focusWindow();
+  const platform::Frame frame = platform::gameFrame(size);
   const auto click = [&](int x, int y) {
-    xdotool({"mousemove", "--window", window, std::to_string(x / 2), std::to_string(512 - y / 2),
-             "click", "1", "sleep", "0.2"});
+    xdotool({"mousemove", "--window", window, std::to_string(frame.x + x * frame.width / 768),
+             std::to_string(frame.y + (1024 - y) * frame.height / 1024), "click", "1", "sleep",
+             "0.2"});
   };
   ASSERT_TRUE(eventually([&] {
     click(384, 728);  // The first tile of the hub.
