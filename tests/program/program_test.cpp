@@ -103,9 +103,10 @@ TEST_F(Program, RunsFromWhereItIsInstalledAndIsPlayedWithTheMouse) {
   const fs::path prefix = folder.path() / "prefix";
   Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix}, folder.path() / "log.txt");
   ASSERT_EQ(install.wait(), 0) << install.output();
-  for (const char* file :
-       {"applications/cindrelmo.desktop", "icons/hicolor/48x48/apps/cindrelmo.png",
-        "doc/cindrelmo/CREDITS.md", "doc/cindrelmo/licenses/OFL-1.1.txt"}) {
+  for (const char* file : {"applications/org.cindrelmo.Cindrelmo.desktop",
+                           "metainfo/org.cindrelmo.Cindrelmo.metainfo.xml", "man/man6/cindrelmo.6",
+                           "icons/hicolor/48x48/apps/cindrelmo.png", "doc/cindrelmo/CREDITS.md",
+                           "doc/cindrelmo/licenses/OFL-1.1.txt"}) {
     EXPECT_TRUE(exists(prefix / "share" / file)) << file;
   }
 
