@@ -63,8 +63,9 @@ void Stage::handle(const SDL_Event& event, WindowSize window) {
   // The border around the game is not the phone's screen. A touch begun on the game is still
   // followed across it, as it is beyond the window's edge.
   const bool onBorder =
-      !pointerOnGame_ && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL ||
-                          (event.type == SDL_MOUSEMOTION && !event.motion.state));
+      !pointerOnGame_ &&
+      (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL ||
+       (event.type == SDL_MOUSEMOTION && !(event.motion.state & SDL_BUTTON_LMASK)));
   if (onBorder) return;
 
   if (Overlay* overlay = overlays_.current())

@@ -103,31 +103,26 @@ void SdlCanvas::beginFrame(SDL_Point size) {
 }
 
 void SdlCanvas::addBorder() {
-  const double left = frame_.x;
-  const double top = frame_.y;
-  const double right = frame_.x + frame_.w;
-  const double bottom = frame_.y + frame_.h;
+  const int right = frame_.x + frame_.w;
+  const int bottom = frame_.y + frame_.h;
+  const Vec2 topLeft{static_cast<double>(frame_.x), static_cast<double>(frame_.y)};
+  const Vec2 topRight{static_cast<double>(right), topLeft.y};
+  const Vec2 bottomLeft{topLeft.x, static_cast<double>(bottom)};
+  const Vec2 bottomRight{topRight.x, bottomLeft.y};
   const double unit = frame_.w / engine::designSize.x;  // Pixels a design unit across.
   const double plank = plankWidth * unit;
   const double reach = shadowWidth * unit;
   struct Side {
     SDL_Rect box;
-    Vec2 edgeFrom, edgeTo;  ///< The game's edge beside it,
-    Vec2 out;               ///< and the way away from the game.
+    Vec2 from, to;  ///< The game's edge beside it,
+    Vec2 out;       ///< and the way away from the game.
   };
-  const auto whole = [](double at) { return static_cast<int>(at); };
-  // The game's frame is as wide as the window or as tall, so two of these are empty.
+  // The frame is as wide as the window or as tall, so two of these are empty.
   const std::array<Side, 4> sides{{
-      {{0, 0, frame_.x, size_.y}, {left, top}, {left, bottom}, {-reach, 0}},
-      {{whole(right), 0, size_.x - whole(right), size_.y},
-       {right, top},
-       {right, bottom},
-       {reach, 0}},
-      {{0, 0, size_.x, frame_.y}, {left, top}, {right, top}, {0, -reach}},
-      {{0, whole(bottom), size_.x, size_.y - whole(bottom)},
-       {left, bottom},
-       {right, bottom},
-       {0, reach}},
+      {{0, 0, frame_.x, size_.y}, topLeft, bottomLeft, {-reach, 0}},
+      {{right, 0, size_.x - right, size_.y}, topRight, bottomRight, {reach, 0}},
+      {{0, 0, size_.x, frame_.y}, topLeft, topRight, {0, -reach}},
+      {{0, bottom, size_.x, size_.y - bottom}, bottomLeft, bottomRight, {0, reach}},
   }};
   const auto box = [&](double x, double y, double width, double height, Color color) {
     for (const Vec2 corner : halves) add({x + width * corner.x, y + height * corner.y}, {}, color);
@@ -136,25 +131,25 @@ void SdlCanvas::addBorder() {
     if (SDL_RectEmpty(&side.box)) continue;
     clipPixels_ = side.box;
     // Counted from the game's left edge, so that its planks go on beyond it.
-    const int first = static_cast<int>(std::floor((side.box.x - left) / plank));
-    const int last = static_cast<int>(std::ceil((side.box.x + side.box.w - left) / plank));
-    for (int n = first; n < last; ++n) {
-      const auto shade = static_cast<std::size_t>(((n % 5) + 5) % 5);
-      box(left + n * plank, side.box.y, plank, side.box.h, plankShades.at(shade));
-    }
+    const int first = static_cast<int>(std::floor((side.box.x - frame_.x) / plank));
+    const int last = static_cast<int>(std::ceil((side.box.x + side.box.w - frame_.x) / plank));
+    const auto shadeOf = [](int n) {
+      return plankShades.at(static_cast<std::size_t>((n % 5 + 5) % 5));
+    };
+    for (int n = first; n < last; ++n)
+      box(frame_.x + n * plank, side.box.y, plank, side.box.h, shadeOf(n));
     submit({nullptr, SDL_BLENDMODE_NONE});
     for (int n = first; n <= last; ++n)
-      box(left + n * plank - seamWidth * unit / 2, side.box.y, seamWidth * unit, side.box.h, seam);
+      box(frame_.x + (n * plank) - (seamWidth * unit / 2), side.box.y, seamWidth * unit, side.box.h,
+          seam);
     // Darkest along the game's edge, and gone a little way out.
     const Color none = shadow.withAlpha(0);
-    for (const auto& [at, color] :
-         std::array<std::pair<Vec2, Color>, 6>{{{side.edgeFrom, shadow},
-                                                {side.edgeTo, shadow},
-                                                {side.edgeTo + side.out, none},
-                                                {side.edgeFrom, shadow},
-                                                {side.edgeTo + side.out, none},
-                                                {side.edgeFrom + side.out, none}}})
-      add(at, {}, color);
+    add(side.from, {}, shadow);
+    add(side.to, {}, shadow);
+    add(side.to + side.out, {}, none);
+    add(side.from, {}, shadow);
+    add(side.to + side.out, {}, none);
+    add(side.from + side.out, {}, none);
     submit({nullptr, SDL_BLENDMODE_BLEND});
   }
 }
