@@ -11,8 +11,8 @@ using engine::Vec2;
 
 namespace {
 
-Vec2 toDesignSpace(double x, double y, WindowSize window) {
-  return Vec2{x / window.width, 1 - y / window.height} * engine::designSize;
+Vec2 toDesignSpace(double x, double y, const Frame& frame) {
+  return Vec2{(x - frame.x) / frame.width, 1 - (y - frame.y) / frame.height} * engine::designSize;
 }
 
 bool isLeftButton(const SDL_Event& event, SDL_EventType type) {
@@ -52,10 +52,21 @@ void Stage::handle(const SDL_Event& event, WindowSize window) {
   if (event.type == SDL_WINDOWEVENT) handleWindow(event.window.event);
   if (inBackground_) return;
 
-  if (event.type == SDL_MOUSEMOTION)
-    pointer_ = toDesignSpace(event.motion.x, event.motion.y, window);
+  const Frame frame = gameFrame(window);
+  const auto follow = [&](int x, int y) {
+    pointer_ = toDesignSpace(x, y, frame);
+    pointerOnGame_ = frame.contains(x, y);
+  };
+  if (event.type == SDL_MOUSEMOTION) follow(event.motion.x, event.motion.y);
   if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
-    pointer_ = toDesignSpace(event.button.x, event.button.y, window);
+    follow(event.button.x, event.button.y);
+  // The border around the game is not the phone's screen. A touch begun on the game is still
+  // followed across it, as it is beyond the window's edge.
+  const bool onBorder =
+      !pointerOnGame_ &&
+      (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL ||
+       (event.type == SDL_MOUSEMOTION && !(event.motion.state & SDL_BUTTON_LMASK)));
+  if (onBorder) return;
 
   if (Overlay* overlay = overlays_.current())
     handleForOverlay(event, *overlay);

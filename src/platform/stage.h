@@ -15,6 +15,7 @@ public:
   Stage(engine::Director& director, Overlays& overlays)
       : director_(director), overlays_(overlays) {}
 
+  /// The game is shown in the middle of the window, at its own shape; see gameFrame().
   void handle(const SDL_Event& event, WindowSize window);
   void step();
   void render(engine::Canvas& canvas);
@@ -32,6 +33,7 @@ private:
   engine::Director& director_;
   Overlays& overlays_;
   engine::Vec2 pointer_ = engine::windowCenter;
+  bool pointerOnGame_ = true;
   bool inBackground_ = false;
   bool windowClosed_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/graphics/offscreen_window.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/graphics/sdl_support.h"
+#include "platform/window_size.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,8 @@ Color& pixelOf(SDL_Surface& surface, int x, int y) {
   return static_cast<Color*>(surface.pixels)[y * surface.w + x];
 }
 
-/// Runs on each renderer, in a window of half a pixel a design unit.
+/// Runs on each renderer, in a window wider than the game: its frame has 5/8 of a pixel a design
+/// unit across and 51/64 up, and a border on either side.
 class GraphicsTest : public testing::TestWithParam<std::string> {
 protected:
   static fs::path withFonts(const fs::path& folder) {
@@ -75,7 +77,12 @@ protected:
     shot_.reset(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
 
-  Color at(int x, int y) { return pixelOf(*shot_, x / 2, shot_->h - 1 - y / 2); }
+  /// Of the last shot, at a point of the design space.
+  Color at(int x, int y) {
+    const Frame frame = gameFrame({shot_->w, shot_->h});
+    return pixelOf(*shot_, frame.x + x * frame.width / 768,
+                   frame.y + frame.height - 1 - y * frame.height / 1024);
+  }
 
   /// The box, in design units, around all that is bright in one channel.
   Rect extentOf(std::uint8_t Color::*channel) {
@@ -92,7 +99,7 @@ protected:
 
   harness::TemporaryFolder temporary_;
   fs::path folder_ = withFonts(temporary_.path());
-  OffscreenWindow window_{384, 512};
+  OffscreenWindow window_{600, 816};
   SdlGraphics graphics_{folder_};
   std::unique_ptr<Texture> flag_;
   Surface shot_;
@@ -144,8 +151,12 @@ TEST_P(GraphicsTest, ClipsAndMasks) {
   EXPECT_THAT(at(100, 700), Is(red));
   EXPECT_THAT(at(300, 700), Is(blue));
   EXPECT_THAT(at(100, 80), Is(blue));
-  EXPECT_EQ(extentOf(&Color::g).origin, (Vec2{600, 800}));
-  EXPECT_EQ(extentOf(&Color::g).size, (Vec2{100, 60}));
+  // Each edge is on the nearest pixel.
+  const Rect clipped = extentOf(&Color::g);
+  EXPECT_NEAR(clipped.left(), 600, 2);
+  EXPECT_NEAR(clipped.bottom(), 800, 2);
+  EXPECT_NEAR(clipped.size.x, 100, 2);
+  EXPECT_NEAR(clipped.size.y, 60, 2);
 
   shoot([&](Canvas& canvas) { canvas.fillRect(everything, red); });
   EXPECT_THAT(at(10, 10), Is(red)) << "the clip outlived its frame";
@@ -165,8 +176,10 @@ TEST_P(GraphicsTest, WhiteOnWhiteShowsNoFringeAtAnyScale) {
       canvas.drawTexture(*disc, box({31, 41}, {size, size}) * Transform::rotation(9), white);
   });
   int darkest = 255;
-  for (int y = 0; y < shot_->h; ++y)
-    for (int x = 0; x < shot_->w; ++x) darkest = std::min<int>(darkest, pixelOf(*shot_, x, y).g);
+  const Frame frame = gameFrame({shot_->w, shot_->h});
+  for (int y = frame.y; y < frame.y + frame.height; ++y)
+    for (int x = frame.x; x < frame.x + frame.width; ++x)
+      darkest = std::min<int>(darkest, pixelOf(*shot_, x, y).g);
   EXPECT_GE(darkest, 245);
 }
 
@@ -247,13 +260,45 @@ TEST_P(ResizeTest, RegainsDetailOnceALargerWindowHasSettled) {
   };
   const auto contrast = [&] {
     shoot(draw);
-    return std::abs(pixelOf(*shot_, 250, 9).g - pixelOf(*shot_, 251, 9).g);
+    return std::abs(pixelOf(*shot_, 192 + 250, 9).g - pixelOf(*shot_, 192 + 251, 9).g);
   };
   shoot(draw);
-  SDL_SetWindowSize(window_.get(), 1152, 512);
+  // Its frame has 1.5 pixels a design unit across, as many as the picture has.
+  SDL_SetWindowSize(window_.get(), 1536, 1958);
   EXPECT_LT(contrast(), 100);
   for (int frame = 0; frame < 300 && contrast() < 250; ++frame) graphics_.drawFrame(draw);
   EXPECT_GE(contrast(), 250);
+}
+
+TEST_P(ResizeTest, KeepsTheGamesShapeInAnyWindowWithTheBorderBeside) {
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{
+           {600, 816}, {540, 918}, {432, 734}, {900, 900}, {1600, 900}, {500, 1200}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    SDL_SetWindowSize(window_.get(), width, height);
+    // Red for the design space, and green for what reaches far beyond it.
+    shoot([&](Canvas& canvas) {
+      canvas.fillRect({{-500, -500}, designSize + Vec2{1000, 1000}}, green);
+      canvas.fillRect(everything, red);
+      canvas.setClip(Rect{{-100, -100}, designSize + Vec2{200, 200}});
+      canvas.drawTexture(*flag_, box({-300, -300}, {1400, 1400}), white);
+    });
+    const Frame frame = gameFrame({width, height});
+    EXPECT_NEAR(frame.width * 17.0 / frame.height, 10, 0.02);
+    EXPECT_TRUE(frame.width == width || frame.height == height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Color seen = pixelOf(*shot_, x, y);
+        if (frame.contains(x, y)) {
+          wrong += seen.r + seen.g + seen.b < 200;
+        } else {
+          // Dark warm brown: the planks, their seams and the game's shadow.
+          wrong += !(seen.r < 0x40 && seen.r >= seen.g && seen.g >= seen.b && seen.r > seen.b);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_P(GraphicsTest, CentresCapitalsAndDigitsInTheMeasuredBox) {

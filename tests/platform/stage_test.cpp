@@ -78,7 +78,7 @@ struct CountingCanvas : engine::Canvas {
 
 class StageTest : public testing::Test {
 protected:
-  static constexpr WindowSize window{384, 640};
+  static constexpr WindowSize window{480, 816};
 
   StageTest() {
     director.runFirstScene([this] {
@@ -89,7 +89,7 @@ protected:
     overlays.setListener(*game);
   }
 
-  void send(const SDL_Event& event) { stage.handle(event, window); }
+  void send(const SDL_Event& event, WindowSize size = window) { stage.handle(event, size); }
   void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     send({.button = {.type = type, .button = button, .x = x, .y = y}});
   }
@@ -149,11 +149,72 @@ TEST_F(StageTest, TheLeftButtonIsTheTouchInTheDesignSpace) {
   moveMouse(1, 1, 0);
   mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT);
   mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
-  moveMouse(96, 480, SDL_BUTTON_LMASK);
-  mouse(SDL_MOUSEBUTTONUP, 96, 480, SDL_BUTTON_RIGHT);
+  moveMouse(120, 612, SDL_BUTTON_LMASK);
+  mouse(SDL_MOUSEBUTTONUP, 120, 612, SDL_BUTTON_RIGHT);
   send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5}});
-  mouse(SDL_MOUSEBUTTONUP, 384, 640);
+  mouse(SDL_MOUSEBUTTONUP, 480, 816);
   EXPECT_THAT(heard(), ElementsAre("down 0 1024", "move 192 256", "wheel -1.5", "up 768 0"));
+}
+
+TEST_F(StageTest, InAWindowOfAnyShapeTheBorderIsNotTheGame) {
+  struct Case {
+    WindowSize window;
+    std::pair<int, int> corner;  ///< Of the game's frame: the design space's top left.
+    std::pair<int, int> border;  ///< A point beside the frame.
+  };
+  // 10:17 as large as fits, centred: 480 x 816 in each of these.
+  for (const Case& each :
+       {Case{{680, 816}, {100, 0}, {99, 400}}, Case{{680, 816}, {100, 0}, {580, 10}},
+        Case{{480, 1016}, {0, 100}, {240, 99}}, Case{{480, 1016}, {0, 100}, {10, 916}}}) {
+    const auto [left, top] = each.corner;
+    const auto [x, y] = each.border;
+    const auto at = [&](Uint32 type, int atX, int atY) {
+      send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = atX, .y = atY}}, each.window);
+    };
+    const auto moveTo = [&](int atX, int atY, Uint32 buttons) {
+      send({.motion = {.type = SDL_MOUSEMOTION, .state = buttons, .x = atX, .y = atY}},
+           each.window);
+    };
+    const auto wheel = [&] {
+      send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}}, each.window);
+    };
+
+    // A press, a drag and the wheel on the border reach nothing.
+    moveTo(x, y, 0);
+    wheel();
+    at(SDL_MOUSEBUTTONDOWN, x, y);
+    moveTo(left + 120, top + 612, SDL_BUTTON_LMASK);
+    at(SDL_MOUSEBUTTONUP, left + 120, top + 612);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    // Inside, points are just where they are in a window of the game's own shape; a touch begun
+    // there is followed across the border as beyond the window's edge.
+    moveTo(left, top, 0);
+    wheel();
+    at(SDL_MOUSEBUTTONDOWN, left + 120, top + 612);
+    moveTo(left + 479, top + 815, SDL_BUTTON_LMASK);
+    at(SDL_MOUSEBUTTONUP, x, y);
+    EXPECT_THAT(heard(), ElementsAre("wheel 1", "down 192 256", "move 766.4 1.2549",
+                                     fmt::format("up {:g} {:g}", (x - left) * 1.6,
+                                                 (816 - (y - top)) * 1024 / 816.0)));
+
+    // An overlay is not shown the pointer on the border either.
+    overlays.showExitDialog();
+    run(30);
+    const auto [stayX, stayY] = placeOf("exit_stay.png");
+    press(SDLK_TAB);
+    moveTo(x, y, 0);
+    at(SDL_MOUSEBUTTONDOWN, x, y);
+    at(SDL_MOUSEBUTTONUP, x, y);
+    run(30);
+    EXPECT_EQ(placeOf("exit_focus.png"), placeOf("exit_quit.png"));
+    moveTo(left + stayX, top + stayY, 0);
+    EXPECT_EQ(placeOf("exit_focus.png"), placeOf("exit_stay.png"));
+    press(SDLK_ESCAPE);
+    run(30);
+    EXPECT_FALSE(overlays.current());
+  }
+  EXPECT_FALSE(stage.isOver());
 }
 
 TEST_F(StageTest, BackActsOnReleaseAndTypingOnPress) {

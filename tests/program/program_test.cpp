@@ -8,6 +8,7 @@
 #include "harness/temporary_folder.h"
 #include "platform/folders.h"
 #include "platform/save_file.h"
+#include "platform/window_size.h"
 #include "program/process.h"
 
 namespace {
@@ -102,19 +103,24 @@ TEST_F(Program, RunsFromWhereItIsInstalledAndIsPlayedWithTheMouse) {
   const fs::path prefix = folder.path() / "prefix";
   Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix}, folder.path() / "log.txt");
   ASSERT_EQ(install.wait(), 0) << install.output();
-  for (const char* file :
-       {"applications/cindrelmo.desktop", "icons/hicolor/48x48/apps/cindrelmo.png",
-        "doc/cindrelmo/CREDITS.md", "doc/cindrelmo/licenses/OFL-1.1.txt"}) {
+  for (const char* file : {"applications/org.cindrelmo.Cindrelmo.desktop",
+                           "metainfo/org.cindrelmo.Cindrelmo.metainfo.xml", "man/man6/cindrelmo.6",
+                           "icons/hicolor/48x48/apps/cindrelmo.png", "doc/cindrelmo/CREDITS.md",
+                           "doc/cindrelmo/licenses/OFL-1.1.txt"}) {
     EXPECT_TRUE(exists(prefix / "share" / file)) << file;
   }
 
   ASSERT_NO_FATAL_FAILURE(openDisplay());
   setenv("CINDRELMO_DEBUG", "1", 1);
-  Process game = launch({"--size", "384x512"}, prefix / "bin" / "cindrelmo");
+  // Wider than the game, which has a border on either side.
+  const platform::WindowSize size{600, 512};
+  Process game = launch({"--size", "600x512"}, prefix / "bin" / "cindrelmo");
   const std::string window = focusWindow();
+  const platform::Frame frame = platform::gameFrame(size);
   const auto click = [&](int x, int y) {
-    xdotool({"mousemove", "--window", window, std::to_string(x / 2), std::to_string(512 - y / 2),
-             "click", "1", "sleep", "0.2"});
+    xdotool({"mousemove", "--window", window, std::to_string(frame.x + x * frame.width / 768),
+             std::to_string(frame.y + (1024 - y) * frame.height / 1024), "click", "1", "sleep",
+             "0.2"});
   };
   ASSERT_TRUE(eventually([&] {
     click(384, 728);  // The first tile of the hub.

@@ -56,6 +56,19 @@ void cut(std::vector<Vertex>& polygon, const auto& depth) {
   polygon = std::move(kept);
 }
 
+// The border is the table that the phone lies on, in the dark: planks as wide as the game's own, in
+// line with them, and the shadow that the game casts on them.
+constexpr double plankWidth = 128;  ///< In design units.
+constexpr std::array<Color, 5> plankShades{{{0x2e, 0x18, 0x0d},
+                                            {0x33, 0x1b, 0x0f},
+                                            {0x2b, 0x16, 0x0c},
+                                            {0x31, 0x1a, 0x0e},
+                                            {0x2c, 0x17, 0x0c}}};
+constexpr Color seam{0x14, 0x09, 0x04, 0xb0};
+constexpr double seamWidth = 4;
+constexpr Color shadow{0x0c, 0x05, 0x02, 0xa0};
+constexpr double shadowWidth = 28;
+
 bool isTurned(const Transform& transform) {
   return transform.xAxis.y != 0 || transform.yAxis.x != 0;
 }
@@ -79,11 +92,66 @@ void SdlCanvas::beginFrame(SDL_Point size) {
   if (size.x != size_.x || size.y != size_.y) forgetTextures();
   maskLayers_.resize(std::min(maskLayers_.size(), std::exchange(masksDrawn_, 0)));
   size_ = size;
-  toPixels_ = {{size.x / engine::designSize.x, 0},
-               {0, -size.y / engine::designSize.y},
-               {0, static_cast<double>(size.y)}};
-  setClip(std::nullopt);
+  const Frame frame = gameFrame({size.x, size.y});
+  frame_ = {frame.x, frame.y, frame.width, frame.height};
+  toPixels_ = {{frame.width / engine::designSize.x, 0},
+               {0, -frame.height / engine::designSize.y},
+               {static_cast<double>(frame.x), static_cast<double>(frame.y + frame.height)}};
   list_.reset(size);
+  addBorder();
+  setClip(std::nullopt);
+}
+
+void SdlCanvas::addBorder() {
+  const int right = frame_.x + frame_.w;
+  const int bottom = frame_.y + frame_.h;
+  const Vec2 topLeft{static_cast<double>(frame_.x), static_cast<double>(frame_.y)};
+  const Vec2 topRight{static_cast<double>(right), topLeft.y};
+  const Vec2 bottomLeft{topLeft.x, static_cast<double>(bottom)};
+  const Vec2 bottomRight{topRight.x, bottomLeft.y};
+  const double unit = frame_.w / engine::designSize.x;  // Pixels a design unit across.
+  const double plank = plankWidth * unit;
+  const double reach = shadowWidth * unit;
+  struct Side {
+    SDL_Rect box;
+    Vec2 from, to;  ///< The game's edge beside it,
+    Vec2 out;       ///< and the way away from the game.
+  };
+  // The frame is as wide as the window or as tall, so two of these are empty.
+  const std::array<Side, 4> sides{{
+      {{0, 0, frame_.x, size_.y}, topLeft, bottomLeft, {-reach, 0}},
+      {{right, 0, size_.x - right, size_.y}, topRight, bottomRight, {reach, 0}},
+      {{0, 0, size_.x, frame_.y}, topLeft, topRight, {0, -reach}},
+      {{0, bottom, size_.x, size_.y - bottom}, bottomLeft, bottomRight, {0, reach}},
+  }};
+  const auto box = [&](double x, double y, double width, double height, Color color) {
+    for (const Vec2 corner : halves) add({x + width * corner.x, y + height * corner.y}, {}, color);
+  };
+  for (const Side& side : sides) {
+    if (SDL_RectEmpty(&side.box)) continue;
+    clipPixels_ = side.box;
+    // Counted from the game's left edge, so that its planks go on beyond it.
+    const int first = static_cast<int>(std::floor((side.box.x - frame_.x) / plank));
+    const int last = static_cast<int>(std::ceil((side.box.x + side.box.w - frame_.x) / plank));
+    const auto shadeOf = [](int n) {
+      return plankShades.at(static_cast<std::size_t>((n % 5 + 5) % 5));
+    };
+    for (int n = first; n < last; ++n)
+      box(frame_.x + n * plank, side.box.y, plank, side.box.h, shadeOf(n));
+    submit({nullptr, SDL_BLENDMODE_NONE});
+    for (int n = first; n <= last; ++n)
+      box(frame_.x + (n * plank) - (seamWidth * unit / 2), side.box.y, seamWidth * unit, side.box.h,
+          seam);
+    // Darkest along the game's edge, and gone a little way out.
+    const Color none = shadow.withAlpha(0);
+    add(side.from, {}, shadow);
+    add(side.to, {}, shadow);
+    add(side.to + side.out, {}, none);
+    add(side.from, {}, shadow);
+    add(side.to + side.out, {}, none);
+    add(side.from + side.out, {}, none);
+    submit({nullptr, SDL_BLENDMODE_BLEND});
+  }
 }
 
 void SdlCanvas::endFrame() {
@@ -153,16 +221,18 @@ void SdlCanvas::drawTriangles(engine::Texture* picture, std::span<const Vertex> 
 }
 
 void SdlCanvas::setClip(const std::optional<Rect>& box) {
+  // Nothing of the game's is drawn on the border, even where it reaches beyond the design space.
   clip_ = box;
-  clipPixels_.reset();
+  clipPixels_ = frame_;
   if (!box) return;
   const Rect area = toPixels_.bounds(*box);
-  const auto pixel = [](double at, int most) {
-    return static_cast<int>(std::lround(std::clamp<double>(at, 0, most)));
+  const auto pixel = [](double at, int least, int most) {
+    return static_cast<int>(std::lround(std::clamp<double>(at, least, most)));
   };
-  SDL_Rect pixels{pixel(area.left(), size_.x), pixel(area.bottom(), size_.y), 0, 0};
-  pixels.w = pixel(area.right(), size_.x) - pixels.x;
-  pixels.h = pixel(area.top(), size_.y) - pixels.y;
+  SDL_Rect pixels{pixel(area.left(), frame_.x, frame_.x + frame_.w),
+                  pixel(area.bottom(), frame_.y, frame_.y + frame_.h), 0, 0};
+  pixels.w = pixel(area.right(), frame_.x, frame_.x + frame_.w) - pixels.x;
+  pixels.h = pixel(area.top(), frame_.y, frame_.y + frame_.h) - pixels.y;
   clipPixels_ = pixels;
 }
 
@@ -179,11 +249,12 @@ void SdlCanvas::drawMasked(std::span<const Vec2> triangles, const std::function<
   list_ = std::move(outerList);
   setClip(outerClip);
 
-  const Vec2 toUv{1 / engine::designSize.x, 1 / engine::designSize.y};
+  // The layer is as large as the window, and the game's frame only a part of it.
+  const Transform toUv = Transform{{1.0 / size_.x, 0}, {0, -1.0 / size_.y}, {0, 1}} * toPixels_;
   std::vector<Vertex> polygon;
   for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
     polygon.clear();
-    for (const Vec2 corner : triangles.first(3)) polygon.push_back({corner, corner * toUv, {}});
+    for (const Vec2 corner : triangles.first(3)) polygon.push_back({corner, toUv(corner), {}});
     addCut(polygon, unitSquare);
   }
   // Blending into the layer has premultiplied it. The software renderer cannot allow for that, and

@@ -1,11 +1,13 @@
 // The engine's Canvas: turns design units into a list of triangles in pixels, which is painted when
-// the frame ends. SdlGraphics owns it and starts it afresh for each frame.
+// the frame ends. The design space fills the game's frame in the window (gameFrame()), and a border
+// fills what is left. SdlGraphics owns it and starts it afresh for each frame.
 #pragma once
 
 #include <vector>
 
 #include "engine/graphics.h"
 #include "platform/graphics/painter.h"
+#include "platform/window_size.h"
 
 namespace platform::drawing {
 
@@ -25,7 +27,11 @@ public:
   void drawMasked(std::span<const engine::Vec2> triangles,
                   const std::function<void()>& draw) override;
 
+  /// Of the game's frame, in the window's pixels.
+  const SDL_Rect& frame() const { return frame_; }
+
 private:
+  void addBorder();
   /// Adds a corner, given in pixels, to the triangles that the next submit() draws.
   void add(engine::Vec2 position, engine::Vec2 uv, engine::Color color);
   /// Adds the part of a convex polygon whose uv lies in the box that a texture covers.
@@ -34,6 +40,7 @@ private:
 
   const Device& device_;
   SDL_Point size_{};
+  SDL_Rect frame_{};
   engine::Transform toPixels_;
   std::optional<engine::Rect> clip_;
   std::optional<SDL_Rect> clipPixels_;

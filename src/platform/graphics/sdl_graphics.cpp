@@ -29,8 +29,10 @@ SDL_Point outputSize(const drawing::Device& device) {
   return {std::max(size.x, 1), std::max(size.y, 1)};
 }
 
+/// Of the game's frame in a window of that many pixels.
 engine::Vec2 densityOf(SDL_Point size) {
-  return {size.x / engine::designSize.x, size.y / engine::designSize.y};
+  const Frame frame = gameFrame({size.x, size.y});
+  return {frame.width / engine::designSize.x, frame.height / engine::designSize.y};
 }
 
 void setDensity(drawing::Device& device, engine::Vec2 density) {

@@ -24,7 +24,8 @@ public:
   /// Makes the renderer, once: accelerated and with vsync if it can, else in software.
   void attach(SDL_Window* window);
   bool isAttached() const;
-  /// Clears to black and stretches the design space over the whole window, as large as it is now.
+  /// Stretches the design space over the game's frame in the window, as large as it is now, and
+  /// draws the border beside it.
   void drawFrame(const std::function<void(engine::Canvas&)>& draw);
   void present();
   /// Waits for the pictures that are still being decoded, drawn yet or not.
