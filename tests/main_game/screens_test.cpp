@@ -118,7 +118,10 @@ TEST_F(Screens, DuelOpensTheTutorialUntilThatHasBeenTaken) {
 TEST_F(Screens, OnlyWinningTheHighestOpenLevelOpensAnother) {
   const struct {
     int level, openBefore, openAfter;
-  } cases[] = {{5, 5, 6}, {3, 5, 5}, {49, 49, 50}, {50, 50, 50}};
+  } cases[] = {{5, 5, 6},
+               {3, 5, 5},
+               {levelCount - 1, levelCount - 1, levelCount},
+               {levelCount, levelCount, levelCount}};
   for (const auto& each : cases) {
     winLevel(each.level, each.openBefore);
     EXPECT_EQ(saved(keys::TotalLevelOpen), each.openAfter);
