@@ -114,11 +114,21 @@ std::map<int, LevelLayout> allLayouts() {
 }
 // clang-format on
 
+const std::map<int, LevelLayout>& layouts() {
+  static const std::map<int, LevelLayout> all = allLayouts();
+  return all;
+}
+
 }  // namespace
 
 const LevelLayout& layoutOf(int level) {
-  static const std::map<int, LevelLayout> layouts = allLayouts();
-  return layouts.at(level);
+  return layouts().at(level);
+}
+
+std::vector<int> levelsLaidOut() {
+  std::vector<int> levels;
+  for (const auto& [level, layout] : layouts()) levels.push_back(level);
+  return levels;
 }
 
 }  // namespace cutter_throw

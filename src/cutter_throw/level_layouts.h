@@ -30,5 +30,7 @@ struct LevelLayout {
 
 /// `level` is 1 to levelCount.
 const LevelLayout& layoutOf(int level);
+/// The levels that the table lays out, in order: 1 to levelCount when they agree.
+std::vector<int> levelsLaidOut();
 
 }  // namespace cutter_throw

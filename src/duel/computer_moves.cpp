@@ -27,10 +27,9 @@ void MP_PlayArea::takeFirstSliceThatFits() {
 }
 
 void MP_PlayArea::takeSlice(Pan& pan, int sixth, Plate& plate) {
-  constexpr Seconds flight = 0.5;
   hand_->setPosition(pan.slicePosition(sixth));
-  hand_->run(sequence(moveTo(flight, plate.position()), engine::park()));
-  pan.serve(sixth, plate, flight);
+  hand_->run(sequence(moveTo(computerSliceFlight, plate.position()), engine::park()));
+  pan.serve(sixth, plate, computerSliceFlight);
 
   computerRefillPan_ = &pan;
   after(0.6, &MP_PlayArea::CheckPlateFill);

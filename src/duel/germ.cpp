@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "duel/rules.h"
 #include "engine/actions.h"
 
 namespace duel {
@@ -32,12 +33,12 @@ void Germ::burst() {
 
 void Germ::claim(Seconds wait, Vec2 plate, std::function<void()> onHit) {
   guarded_ = true;
-  run(sequence(delay(0.2), call([this] { guarded_ = false; })));
-  run(sequence(delay(wait), moveTo(0.2, plate), call(std::move(onHit))));
+  run(sequence(delay(germGuardTime), call([this] { guarded_ = false; })));
+  run(sequence(delay(wait), moveTo(germThrowTime, plate), call(std::move(onHit))));
 }
 
 void Germ::touch() {
-  run(sequence(delay(0.3), call([this] { callOffThrow(); })));
+  run(sequence(delay(germCallOffTime), call([this] { callOffThrow(); })));
 }
 
 void Germ::callOffThrow() {

@@ -25,7 +25,7 @@ public:
 
   /// It is out of the player's reach for a moment after a claim.
   bool canBeGrabbedAt(engine::Vec2 point) const { return !guarded_ && contains(point); }
-  /// A touch calls off the computer's throw, unless that lands within 0.3 s.
+  /// A touch calls off the computer's throw, unless that lands within germCallOffTime.
   void touch();
   void pickUp() { held_ = true; }
   bool isHeld() const { return held_; }

@@ -48,7 +48,7 @@ MP_PlayArea::MP_PlayArea()
       playerLevel_(keys::UserWinning.read() / winsPerLevel),
       computerLevel_(drawComputerLevel(playerLevel_)),
       PizzaKind_(randomInt(1, pizzaKinds)),
-      DuelTarget_(randomInt(4, 6)) {
+      DuelTarget_(randomInt(fewestPlatesToWin, mostPlatesToWin)) {
   addBackground("XQ_PA_BG.png");
   addPicture("MP_PA_Panel.png", {384, 520});
   back_ = addPicture("XQ_PA_Back.png", {38, 1129});
@@ -67,7 +67,7 @@ MP_PlayArea::MP_PlayArea()
 
   preload(plateAnimFrames());
   preload({Germ::pictureOf(PizzaKind_)});
-  after(1.0, &MP_PlayArea::ComputerLogic);
+  after(firstComputerMove, &MP_PlayArea::ComputerLogic);
 }
 
 void MP_PlayArea::addScoreboard() {

@@ -1,4 +1,5 @@
-// The duel's numbers, and the rules that need no picture.
+// The duel's rules that need no picture, and all of its numbers that are rules: the board, the
+// target, the computer's pace, and the germ's timing.
 #pragma once
 
 #include "engine/time.h"
@@ -11,6 +12,20 @@ inline constexpr int pizzaKinds = 4;
 /// Every fifth slice that the computer takes leaves a germ in its place.
 inline constexpr int movesPerGerm = 5;
 inline constexpr int winsPerLevel = 3;
+/// A duel is won by the first to complete this many plates, drawn anew for each duel.
+inline constexpr int fewestPlatesToWin = 4;
+inline constexpr int mostPlatesToWin = 6;
+
+/// The computer's first move comes this long after the start.
+inline constexpr engine::Seconds firstComputerMove = 1.0;
+/// The flight of a slice that the computer takes.
+inline constexpr engine::Seconds computerSliceFlight = 0.5;
+
+// The germ, once the computer has claimed it: out of the player's reach at first; a touch calls off
+// the throw unless that lands first.
+inline constexpr engine::Seconds germGuardTime = 0.2;
+inline constexpr engine::Seconds germThrowTime = 0.2;
+inline constexpr engine::Seconds germCallOffTime = 0.3;
 
 /// The values of globals.WhoWin.
 enum Winner { playerWon = 1, computerWon = 2 };

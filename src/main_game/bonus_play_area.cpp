@@ -11,19 +11,13 @@ namespace main_game {
 using namespace app;
 using namespace engine;
 
-namespace {
-
-constexpr int platesToFill = 3;
-
-}  // namespace
-
 Bonus_PlayArea::Bonus_PlayArea()
     : PlayArea({.duration = bonusDuration(globals.isWhichBonusSelect),
                 .slices = {"XQ_BS_ObjectPart_{}_{}.png", globals.isWhichBonusSelect,
                            globals.isWhichBonusSelect},
-                .rotatePrice = 70}) {
+                .rotatePrice = bonusRotateToolPrice}) {
   globals.isWhichPlayArea = bonusPlayArea;
-  globals.isHowManyQuantityMake[1] = platesToFill;
+  globals.isHowManyQuantityMake[1] = bonusPlatesToFill;
   target_ = add<TargetIcon>(fmt::format("XQ_BS_ObjectBig_{}.png", globals.isWhichBonusSelect),
                             Vec2{395, 974} + topBarLift, 1, 40);
 

@@ -8,12 +8,6 @@ namespace main_game {
 
 using namespace engine;
 
-namespace {
-
-constexpr double refillPercent = 10;
-
-}  // namespace
-
 Countdown::Countdown(Seconds duration, std::function<void()> onTimeUp)
     : Sprite("XQ_PA_progressbar.png"),
       duration_(duration),

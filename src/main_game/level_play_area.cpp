@@ -9,6 +9,7 @@
 #include "main_game/level_data.h"
 #include "main_game/purse.h"
 #include "main_game/result_screens.h"
+#include "main_game/rules.h"
 #include "main_game/target_icon.h"
 #include "main_game/tool.h"
 #include "main_game/tray.h"
@@ -22,8 +23,6 @@ namespace {
 
 /// By the number of targets.
 constexpr double targetColumns[mostTargets][mostTargets] = {{395}, {204, 589}, {204, 395, 589}};
-constexpr Seconds firstTurnDelay = 10;
-constexpr int coinsForVideo = 100;
 
 }  // namespace
 
@@ -34,9 +33,9 @@ ScenePtr XQ_PlayArea::createScene() {
 }
 
 XQ_PlayArea::XQ_PlayArea()
-    : PlayArea({.duration = 60,
+    : PlayArea({.duration = levelDuration,
                 .slices = {"XQ_PA_pizza_{}_{}.png", 1, globals.PizzaPattern},
-                .rotatePrice = 120}) {
+                .rotatePrice = rotateToolPrice}) {
   globals.isWhichPlayArea = mainPlayArea;
   addLevelPlate();
   addTargets();
@@ -64,7 +63,7 @@ void XQ_PlayArea::addCleanTool() {
   smoke_ = tray().add<ParticleSystem>("BombSmoke.plist", 2.5, 20);
   cleanTool_ = add<Tool>(Tool::Design{.picture = spongePicture,
                                       .position = Vec2{662, 857} + topBarLift,
-                                      .price = 70,
+                                      .price = cleanToolPrice,
                                       .tagOverlap = 40,
                                       .hintSeen = keys::CleanHintFirstTime});
   cleanTool_->addHint("XQ_PA_Clean_Instructiontext.png", {10, cleanTool_->center().y + 10},

@@ -8,6 +8,7 @@
 #include "main_game/pause_screen.h"
 #include "main_game/purse.h"
 #include "main_game/result_screens.h"
+#include "main_game/rules.h"
 #include "main_game/tool.h"
 #include "main_game/tray.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr Vec2 panCenter = windowCenter;
 constexpr double panRadius = 108;
 constexpr Seconds flightTime = 0.1;
-constexpr int coinsForSlice = 1;
-constexpr int coinsForPizza = 6;
 
 }  // namespace
 

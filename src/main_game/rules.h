@@ -1,5 +1,6 @@
-// The rules of the main game that need no pictures: what a full plate counts as, which kinds a
-// level serves, and how long the clock runs.
+// The rules of the main game that need no pictures, and all of its numbers that are rules: what a
+// full plate counts as, which kinds a level serves, how long the clock runs and how much of it a
+// full plate wins back, what pays coins and what the tools cost, and how the tray turns.
 #pragma once
 
 #include <array>
@@ -19,6 +20,29 @@ inline constexpr int mixedKind = 7;
 
 /// The values of globals.isWhichPlayArea.
 enum WhichPlayArea { mainPlayArea = 1, bonusPlayArea = 2 };
+
+// The clock. A bonus dish's duration is bonusDuration.
+inline constexpr engine::Seconds levelDuration = 60;
+/// What each full plate adds to the bar, in percent of a full bar.
+inline constexpr double refillPercent = 10;
+
+// Coins
+inline constexpr int coinsForSlice = 1;
+/// On top of the slice's own coin.
+inline constexpr int coinsForPizza = 6;
+/// For watching a video in a level.
+inline constexpr int coinsForVideo = 100;
+inline constexpr int cleanToolPrice = 70;
+inline constexpr int rotateToolPrice = 120;
+inline constexpr int bonusRotateToolPrice = 70;
+
+// The tray, in a level that turns it: a wait before the first turn, and then turns and rests.
+inline constexpr engine::Seconds firstTurnDelay = 10;
+inline constexpr engine::Seconds turnTime = 10;
+inline constexpr engine::Seconds restTime = 10;
+
+/// A bonus dish is won by making it this many times.
+inline constexpr int bonusPlatesToFill = 3;
 
 int pizzaKind(const std::array<int, positionCount>& sliceKinds);
 /// Slices of the kinds from 1 to this come up in the level.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "main_game/rules.h"
+
 namespace main_game {
 
 using namespace engine;
@@ -11,8 +13,6 @@ namespace {
 /// Clockwise from the top.
 constexpr Vec2 platePositions[] = {{384, 730}, {584, 614}, {584, 388},
                                    {384, 288}, {184, 388}, {184, 614}};
-constexpr Seconds turnTime = 10;
-constexpr Seconds restTime = 10;
 
 }  // namespace
 

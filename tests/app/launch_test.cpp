@@ -90,7 +90,7 @@ TEST_F(Launch, BringsSavedValuesIntoTheirRanges) {
   game.store().writeInt("ScoreCNT", std::numeric_limits<int>::max());
   game.store().writeText("UserName", "Far\ntoo long a name");
   game.start();
-  EXPECT_EQ(app::globals.TotalLevelOpen, 50);
+  EXPECT_EQ(app::globals.TotalLevelOpen, app::keys::TotalLevelOpen.highest);
   EXPECT_EQ(app::globals.UserProfile, 1);
   EXPECT_EQ(app::keys::SelectedCutter.read(), 9);
   EXPECT_LT(app::globals.ScoreCNT, std::numeric_limits<int>::max() / 2);

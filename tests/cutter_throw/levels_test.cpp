@@ -1,12 +1,37 @@
-// The levels: that their motions run as written, and that every one of them can be won.
+// The levels: that the tables hold each of them, that their motions run as written, and that every
+// one of them can be won.
 #include "cutter_throw/level_layouts.h"
+#include "cutter_throw/level_motions.h"
 #include "cutter_throw_test.h"
 #include "players/cutter_throw_player.h"
+#include "support/level_tables.h"
 
 namespace {
 
+using cutter_throw::levelCount;
 using engine::Vec2;
 using harness::tall;
+
+// A level is played only if levelCount takes it in, and shown only up to the save's highest open
+// level, which is one past the last once all are won.
+TEST(CutterThrowLevelTables, AgreeWithTheLevelCount) {
+  std::vector<std::string> laidOut;
+  for (const int level : cutter_throw::levelsLaidOut()) laidOut.push_back(std::to_string(level));
+  expectEachLevelOnce(
+      laidOut, levelCount, [](int level) { return std::to_string(level); },
+      "The table of level_layouts.cpp");
+
+  for (int level = levelCount + 1; level <= 2 * levelCount; ++level) {
+    const cutter_throw::LevelMotions motions = cutter_throw::motionsOf(level);
+    EXPECT_TRUE(motions.pizzas.empty() && motions.bombs.empty())
+        << "level_motions.cpp moves level " << level << ", beyond levelCount (" << levelCount
+        << ")";
+  }
+
+  EXPECT_EQ(app::keys::PHLevelOpen.lowest, 1);
+  EXPECT_EQ(app::keys::PHLevelOpen.highest, levelCount + 1)
+      << "keys::PHLevelOpen must reach the level after the last";
+}
 
 using CutterThrowMotions = CutterThrowTest;
 
@@ -52,21 +77,22 @@ TEST_F(CutterThrowMotions, PizzasSpinUnlessTheLayoutStopsThem) {
   }
 }
 
-/// Plays five levels in a row, from the one given.
-class CutterThrowLevels : public CutterThrowTest, public testing::WithParamInterface<int> {};
+/// Plays a few levels in a row.
+class CutterThrowLevels : public CutterThrowTest, public testing::WithParamInterface<LevelShard> {};
 
 TEST_P(CutterThrowLevels, CanBeWon) {
-  startLevel(GetParam());
+  const auto [first, last] = GetParam();
+  startLevel(first);
   cutter_throw::Player player(game);
-  for (int level = GetParam(); level < GetParam() + 5; ++level) {
+  for (int level = first; level <= last; ++level) {
     ASSERT_GT(player.playUntilWon(20), 0) << "level " << level;
     EXPECT_EQ(app::keys::PHLevelOpen.read(), level + 1);
     game.tapOn("LF_Next.png");
-    ASSERT_TRUE(game.waitFor(level == cutter_throw::levelCount ? grid : playArea));
+    ASSERT_TRUE(game.waitFor(level == levelCount ? grid : playArea));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, CutterThrowLevels, testing::Range(1, cutter_throw::levelCount, 5),
+INSTANTIATE_TEST_SUITE_P(All, CutterThrowLevels, levelShards(levelCount, 5),
                          testing::PrintToStringParamName());
 
 }  // namespace

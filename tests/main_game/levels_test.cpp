@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
 #include "engine/asset_error.h"
+#include "engine/assets.h"
+#include "engine/context.h"
 #include "main_game/level_data.h"
+#include "main_game/map_stops.h"
 #include "main_game/rules.h"
 #include "main_game_test.h"
+#include "support/level_tables.h"
 
 namespace main_game {
 namespace {
@@ -54,18 +58,46 @@ TEST(LevelFile, ABadEntryIsReportedWithItsLevelAndKey) {
               ThrowsMessage<engine::AssetError>(HasSubstr("Level_2")));
 }
 
-/// Ten levels from this one on.
-class Levels : public MainGameTest, public testing::WithParamInterface<int> {};
+// A level is played only if levelCount takes it in; it needs its entry in the level file, its pin
+// on the map, and room in the save, which opens the levels up to the last.
+TEST(LevelTables, AgreeWithTheLevelCount) {
+  harness::Harness game{{.width = 80, .height = 136}};
+  game.startAt([] { return std::make_unique<engine::Scene>(); });
+
+  const Plist file = Plist::load("CrustwedgeData.plist");
+  expectEachLevelOnce(
+      file.keys(), levelCount, [](int level) { return fmt::format("Level_{}", level); },
+      "CrustwedgeData.plist");
+  for (int level = 1; level <= levelCount; ++level) {
+    EXPECT_NO_THROW(readLevel(file, level)) << "level " << level;
+  }
+
+  const engine::Vec2 map = engine::assets().picture("XQ_LS_BG.png")->size;
+  for (int level = 1; level <= levelCount; ++level) {
+    const engine::Vec2 pin = mapStops[level - 1];
+    EXPECT_TRUE(pin.x > 0 && pin.x < map.x && pin.y > 0 && pin.y < map.y)
+        << "level " << level << "'s pin in map_stops.h, (" << pin.x << ", " << pin.y
+        << "), is not on the map";
+  }
+
+  EXPECT_EQ(app::keys::TotalLevelOpen.lowest, 1);
+  EXPECT_EQ(app::keys::TotalLevelOpen.highest, levelCount)
+      << "keys::TotalLevelOpen must reach the last level";
+}
+
+/// A few levels in a row.
+class Levels : public MainGameTest, public testing::WithParamInterface<LevelShard> {};
 
 TEST_P(Levels, AreWonByACarefulPlayer) {
-  for (int level = GetParam(); level < GetParam() + 10; ++level) {
+  for (int level = GetParam().first; level <= GetParam().last; ++level) {
     game.setSeed(level);
     startLevel(level);
     EXPECT_TRUE(Player(game).playToTheEnd()) << "level " << level;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Levels, testing::Values(1, 11, 21, 31, 41));
+INSTANTIATE_TEST_SUITE_P(All, Levels, levelShards(levelCount, 10),
+                         testing::PrintToStringParamName());
 
 using Difficulty = MainGameTest;
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "main_game/rules.h"
 #include "main_game_test.h"
 
 namespace main_game {
@@ -284,10 +285,10 @@ TEST_F(PlayAreaTest, AWinOpensOneLevelWhateverIsDoneInItsLastSecond) {
   EXPECT_TRUE(follow("XQ_PA_Pause.png", "XQ_Level_Complate"));
   EXPECT_EQ(saved(keys::TotalLevelOpen), 3);
 
-  save(keys::TotalLevelOpen, 50);
-  startLevel(50);
+  save(keys::TotalLevelOpen, levelCount);
+  startLevel(levelCount);
   meetTheLastTarget();
-  EXPECT_EQ(globals.TotalLevelOpen, 50);
+  EXPECT_EQ(globals.TotalLevelOpen, levelCount);
 }
 
 TEST_F(PlayAreaTest, RestartBringsBackTheFullTargets) {

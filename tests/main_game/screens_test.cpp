@@ -118,7 +118,10 @@ TEST_F(Screens, DuelOpensTheTutorialUntilThatHasBeenTaken) {
 TEST_F(Screens, OnlyWinningTheHighestOpenLevelOpensAnother) {
   const struct {
     int level, openBefore, openAfter;
-  } cases[] = {{5, 5, 6}, {3, 5, 5}, {49, 49, 50}, {50, 50, 50}};
+  } cases[] = {{5, 5, 6},
+               {3, 5, 5},
+               {levelCount - 1, levelCount - 1, levelCount},
+               {levelCount, levelCount, levelCount}};
   for (const auto& each : cases) {
     winLevel(each.level, each.openBefore);
     EXPECT_EQ(saved(keys::TotalLevelOpen), each.openAfter);
@@ -137,7 +140,7 @@ TEST_F(Screens, TheLevelCompleteBackgroundFillsTheWindow) {
 }
 
 TEST_F(Screens, TheMapScrollsWithinItsEdgesAndOpensOnlyOpenLevels) {
-  save(keys::TotalLevelOpen, 49);
+  save(keys::TotalLevelOpen, levelCount - 1);
   game.startAt(XQ_Level_Screen::createScene);
   game.wait(1);
   drag({740, 100}, {740, 900});
@@ -146,9 +149,9 @@ TEST_F(Screens, TheMapScrollsWithinItsEdgesAndOpensOnlyOpenLevels) {
   drag({740, 900}, {740, 100});
   EXPECT_EQ(game.view().get("XQ_LS_BG.png").box.top(), 1024);
 
-  EXPECT_FALSE(follow("XQ_LS_Levelicon_Lock_50.png", "Objective_Screen"));
-  EXPECT_TRUE(follow("49", "Objective_Screen"));
-  EXPECT_EQ(globals.isSelectedLevel, 49);
+  EXPECT_FALSE(follow(fmt::format("XQ_LS_Levelicon_Lock_{}.png", levelCount), "Objective_Screen"));
+  EXPECT_TRUE(follow(std::to_string(levelCount - 1), "Objective_Screen"));
+  EXPECT_EQ(globals.isSelectedLevel, levelCount - 1);
   EXPECT_THAT(game.takeSoundNames(), testing::ElementsAre("LevelSelect_Snd.mp3"));
 }
 

@@ -1,4 +1,6 @@
 #include "rush_test.h"
+#include "slice_rush/levels.h"
+#include "support/level_tables.h"
 
 namespace slice_rush {
 namespace {
@@ -63,13 +65,13 @@ TEST_F(Journey, ReplayingAnOldLevelLeavesProgressAlone) {
 }
 
 TEST_F(Journey, AfterTheLastLevelNextOpensTheList) {
-  startLevel(100);
+  startLevel(levelCount);
   globals.targetSlice = 1;
   ASSERT_TRUE(player.playLevel());
   arriveAt(completion);
   game.tapOn("SR_Next.png");
   arriveAt(list);
-  EXPECT_EQ(app::keys::SRSelectedLevel.read(), 101);
+  EXPECT_EQ(app::keys::SRSelectedLevel.read(), levelCount + 1);
   EXPECT_FALSE(shows("SR_LS_Lock.png"));
 }
 
@@ -174,11 +176,11 @@ TEST_F(Journey, AGrantedContinueGivesTheBoardItsInputHoweverQuickTheNextTap) {
 }
 
 /// Ten levels to a case.
-class Campaign : public RushTest, public testing::WithParamInterface<int> {};
+class Campaign : public RushTest, public testing::WithParamInterface<LevelShard> {};
 
 TEST_P(Campaign, EveryLevelIsWonWithoutAChilli) {
   int lastTarget = 1;
-  for (int level = GetParam(); level < GetParam() + 10; ++level) {
+  for (int level = GetParam().first; level <= GetParam().last; ++level) {
     SCOPED_TRACE(level);
     bool won = false;
     for (int attempt = 1; attempt <= 5 && !won; ++attempt) {
@@ -193,7 +195,7 @@ TEST_P(Campaign, EveryLevelIsWonWithoutAChilli) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, Campaign, testing::Range(1, 101, 10),
+INSTANTIATE_TEST_SUITE_P(From, Campaign, levelShards(levelCount, 10),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/save_keys.h"
 #include "engine/asset_error.h"
 #include "engine/plist.h"
 #include "engine/random.h"
+#include "engine/scene.h"
+#include "harness/harness.h"
+#include "slice_rush/levels.h"
 #include "slice_rush/plate.h"
 #include "slice_rush/topping_picker.h"
+#include "support/level_tables.h"
 
 namespace slice_rush {
 namespace {
@@ -101,6 +106,29 @@ TEST(LevelData, AMissingOrMalformedEntryIsABadAsset) {
                 testing::ThrowsMessage<engine::AssetError>(
                     testing::HasSubstr("Level_" + std::to_string(level))));
   }
+}
+
+// A level is played only if levelCount takes it in; it needs its row in levels.cpp, its entry in
+// the level file, and room in the save, which opens the levels up to the one after the last.
+TEST(LevelTables, AgreeWithTheLevelCount) {
+  for (int level = 1; level <= levelCount; ++level) {
+    EXPECT_THAT(combinationsOf(level), testing::Not(testing::IsEmpty()))
+        << "level " << level << " has no row in the table of levels.cpp";
+  }
+
+  harness::Harness game{{.width = 80, .height = 136}};
+  game.startAt([] { return std::make_unique<engine::Scene>(); });
+  const auto file = engine::Plist::load("SliceRush_LevelData.plist");
+  expectEachLevelOnce(
+      file.keys(), levelCount, [](int level) { return "Level_" + std::to_string(level); },
+      "SliceRush_LevelData.plist");
+  for (int level = 1; level <= levelCount; ++level) {
+    EXPECT_NO_THROW(totalTargetOf(file, level)) << "level " << level;
+  }
+
+  EXPECT_EQ(app::keys::SRSelectedLevel.lowest, 1);
+  EXPECT_EQ(app::keys::SRSelectedLevel.highest, levelCount + 1)
+      << "keys::SRSelectedLevel must reach the level after the last";
 }
 
 }  // namespace

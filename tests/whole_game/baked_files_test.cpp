@@ -10,6 +10,7 @@
 #include "engine/plist.h"
 #include "engine/sprite.h"
 #include "harness/temporary_folder.h"
+#include "main_game/rules.h"
 #include "platform/folders.h"
 #include "support/game_test.h"
 
@@ -41,8 +42,9 @@ const std::vector<Family> families{
     {"XQ_BS_Image_{}.png", upTo(15)},
     {"XQ_BS_ObjectBig_{}.png", upTo(15)},
     {"XQ_BS_ObjectPart_{}_{}.png", upTo(15), upTo(6)},
-    {"XQ_LS_Levelicon_{}.png", {1, 50}},
-    {"XQ_LS_Levelicon_Lock_{}.png", {1, 50}},
+    // The last pin on the map has pictures of its own.
+    {"XQ_LS_Levelicon_{}.png", {1, main_game::levelCount}},
+    {"XQ_LS_Levelicon_Lock_{}.png", {1, main_game::levelCount}},
     {"XQ_OB_Pizza_{}.png", {1, 2, 3, 7}},
     {"XQ_PA_PizzaSmall_{}.png", {1, 2, 3, 7}},
     {"XQ_PA_pizza_{}_{}.png", upTo(3), upTo(6)},
