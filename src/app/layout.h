@@ -40,7 +40,8 @@ namespace fonts {
 inline constexpr auto heading = "BERLIN SANS FB DEMI.TTF";
 inline constexpr auto score = "Franklin Gothic Demi Regular.ttf";
 inline constexpr auto points = "Big_Bottom_Typeface_Normal.ttf";
-// These two have Latin, Greek and Cyrillic, for the player's name.
+// These two have Latin, Greek and Cyrillic, for the player's name: the name field takes only what
+// both of them can draw.
 inline constexpr auto rounded = "GOTHICB.TTF";
 inline constexpr auto name = "ebrimabd.ttf";
 }  // namespace fonts

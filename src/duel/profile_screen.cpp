@@ -70,6 +70,8 @@ void ChangeProfileScreen::addForm() {
   nameField_ = panel_->add<TextField>(globals.UserName, TextStyle{fonts::name, 35}, Vec2{256, 64},
                                       keys::UserName.maxLength);
   nameField_->setPosition({464, 352});
+  // The matchmaking screen and the board show the name in the other font.
+  nameField_->setOtherFonts({fonts::rounded});
   nameField_->onEvent = [this](TextField& sender, TextField::Event event) {
     TextFieldEvent(sender, event);
   };

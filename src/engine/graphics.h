@@ -55,6 +55,9 @@ public:
   virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
   /// Cheap: the glyphs are rendered when the text is drawn, at the size it is seen.
   virtual std::unique_ptr<Texture> makeText(const std::string& text, const TextStyle& style) = 0;
+  /// Whether the font has a glyph of its own for the character, rather than an empty box.
+  /// Throws AssetError for a missing or malformed font.
+  virtual bool hasGlyph(const std::string& font, char32_t letter) = 0;
 };
 
 enum class Blend { normal, additive };

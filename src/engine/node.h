@@ -133,6 +133,10 @@ public:
   virtual void draw(Canvas& /*canvas*/, const Transform& /*toWindow*/) {}
   /// True for a node that clips its children to its box, and sees the touches that they keep.
   virtual bool isViewport() const { return false; }
+  /// For a picture drawn over a list, as a frame is: a touch or a turn of the wheel that begins
+  /// on it reaches nothing in a viewport beneath it. The other nodes see the touch as before.
+  void setCoversViewports(bool covers) { coversViewports_ = covers; }
+  bool coversViewports() const { return coversViewports_; }
   /// Runs last in each step, after the timers.
   virtual void simulate() {}
 
@@ -187,6 +191,7 @@ private:
   bool visible_ = true;
   bool actionsPaused_ = false;
   bool removed_ = false;
+  bool coversViewports_ = false;
 };
 
 /// A pointer to a node that turns null when the node is removed or destroyed.

@@ -20,6 +20,10 @@ void drawTree(Node& node, Canvas& canvas, const Transform& parentToWindow) {
   if (node.isViewport()) canvas.setClip(std::nullopt);
 }
 
+bool isShown(const Node& node) {
+  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
+}
+
 }  // namespace
 
 Scene::Scene() {
@@ -75,8 +79,11 @@ void Scene::sendText(std::string_view utf8) {
 }
 
 void Scene::sendWheel(Vec2 point, double notchesUp) {
-  forEachTopmostFirst([=](Node& node) {
-    if (node.isViewport() && node.containsWindowPoint(point)) node.wheelTurned(notchesUp);
+  bool covered = false;
+  forEachTopmostFirst([&](Node& node) {
+    if (!node.containsWindowPoint(point) || !isShown(node)) return;
+    covered = covered || node.coversViewports();
+    if (node.isViewport() && !covered) node.wheelTurned(notchesUp);
   });
 }
 

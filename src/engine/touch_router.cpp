@@ -18,6 +18,13 @@ bool canBeTouched(const Node& node, Vec2 point) {
   return !node.isRemoved() && isShown(node);
 }
 
+bool isInViewport(const Node& node) {
+  for (const Node* each = &node; each; each = each->parent()) {
+    if (each->isViewport()) return true;
+  }
+  return false;
+}
+
 bool isWithin(const Node* node, const Node& ancestor) {
   while (node && node != &ancestor) node = node->parent();
   return node != nullptr;
@@ -32,10 +39,12 @@ void TouchRouter::begin(Vec2 point) {
   std::ranges::reverse(nodes);
 
   const Node* keeper = nullptr;
+  bool covered = false;
   for (Node* each : nodes) {
     Node& node = *each;
     if (keeper && !(node.isViewport() && isWithin(keeper, node))) continue;
-    if (!canBeTouched(node, point)) continue;
+    if (!canBeTouched(node, point) || (covered && isInViewport(node))) continue;
+    covered = covered || (node.coversViewports() && node.containsWindowPoint(point));
     const Claim claim = node.touchBegan(point);
     if (claim != Claim::none) claimants_.emplace_back(&node);
     if (claim == Claim::exclusive) keeper = &node;

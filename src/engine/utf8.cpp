@@ -36,6 +36,14 @@ std::u32string codePoints(std::string_view utf8) {
   return letters;
 }
 
+bool isBlank(std::string_view utf8) {
+  return std::ranges::all_of(codePoints(utf8), [](char32_t letter) {
+    return letter == U' ' || letter == U'\u00A0' || letter == U'\u1680' ||
+           (letter >= U'\u2000' && letter <= U'\u200D') || letter == U'\u202F' ||
+           letter == U'\u205F' || letter == U'\u2060' || letter == U'\u3000' || letter == U'\uFEFF';
+  });
+}
+
 std::string printablePrefix(std::string_view utf8, int count) {
   std::string prefix;
   while (!utf8.empty() && count > 0) {

@@ -13,4 +13,7 @@ std::u32string codePoints(std::string_view utf8);
 /// The first `count` characters, leaving out control characters and bytes that are not UTF-8.
 std::string printablePrefix(std::string_view utf8, int count);
 
+/// Nothing but spaces, of any width, or nothing at all: text that shows nothing.
+bool isBlank(std::string_view utf8);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/globals.h"
+#include "engine/widgets/scroll_view.h"
 #include "main_game/map_stops.h"
 #include "main_game/objective_screen.h"
 
@@ -15,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double scrollRange = 1024;
-
 /// The road doubles back at 23, where each pin would otherwise hide the one before it.
 int pinZOrder(int level) {
   if (level == 23) return 2;
@@ -25,10 +24,17 @@ int pinZOrder(int level) {
 
 }  // namespace
 
-XQ_Level_Screen::XQ_Level_Screen() : Screen(Gate::withBackKey), map_(add<Node>()) {
+XQ_Level_Screen::XQ_Level_Screen()
+    : Screen(Gate::withBackKey),
+      scroll_(add<ScrollView>(Rect{{0, 0}, designSize}, ScrollView::Feel::map)),
+      map_(&scroll_->content()) {
+  scroll_->setScrollBarOpacity(0);
+  scroll_->setContentHeight(2 * designSize.y);
   map_->addPicture("XQ_LS_BG.png", {384, 1024});
   back_ = addPicture("XQ_LS_Back.png", {53, 977}, upright, 10);
   for (int level = 1; level <= levelCount; ++level) addIcon(level);
+  // It opens on the first levels, at the foot of the map.
+  scroll_->scrollToBottom();
 }
 
 void XQ_Level_Screen::addIcon(int level) {
@@ -49,18 +55,11 @@ void XQ_Level_Screen::addIcon(int level) {
 }
 
 void XQ_Level_Screen::onTouchesBegan(Vec2 touchPoint) {
-  lastTouchPoint_ = touchPoint;
   if (back_->contains(touchPoint)) press(*back_, {upright}, [this] { Replace_MainScreen(); });
 }
 
-void XQ_Level_Screen::onTouchesMoved(Vec2 touchPoint) {
-  const double y = map_->position().y + touchPoint.y - lastTouchPoint_.y;
-  map_->setPosition({0, std::clamp(y, -scrollRange, 0.0)});
-  lastTouchPoint_ = touchPoint;
-}
-
 void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
-  const Vec2 onMap = touchPoint - map_->position();
+  const Vec2 onMap = map_->toSpaceOf(this).inverse()(touchPoint);
   const auto icon =
       std::ranges::find_if(openIcons_, [=](const Sprite* each) { return each->contains(onMap); });
   if (icon == openIcons_.end()) return;

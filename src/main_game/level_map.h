@@ -1,8 +1,12 @@
-// The levels as pins along a road, on a map twice the window's height that is dragged up and down.
-// Owned by its scene.
+// The levels as pins along a road, on a map twice the window's height that is dragged, or turned
+// by the wheel, up and down. Owned by its scene.
 #pragma once
 
 #include "app/screen.h"
+
+namespace engine {
+class ScrollView;
+}
 
 namespace main_game {
 
@@ -17,15 +21,15 @@ private:
   void Replace_MainScreen();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
-  void onTouchesMoved(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
 
+  engine::ScrollView* scroll_;
+  /// What scrolls: the map and its pins.
   Node* map_;
   engine::Sprite* back_;
   /// From level 1 to the highest open one.
   std::vector<engine::Sprite*> openIcons_;
-  engine::Vec2 lastTouchPoint_;
 };
 
 }  // namespace main_game

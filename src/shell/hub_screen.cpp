@@ -25,7 +25,8 @@ enum Tile { mainGameTile = 1, cutterThrowTile, sliceRushTile, sliceHitTile, boxC
 Main_LevelScreen::Main_LevelScreen() : Screen(Gate::withBackKey) {
   addBackground("LS_BG.png");
   addTiles();
-  addPicture("NLS_Play-Slice-Games.png", {383, 900}, upright);
+  // The awning hangs over the top of the list; what lies under it is out of reach.
+  addPicture("NLS_Play-Slice-Games.png", {383, 900}, upright)->setCoversViewports(true);
   settingsIcon_ = addPicture("NLS_Setting.png", {712, 965}, upright);
   addPicture("NLS_Quarlet.png", {187, 93}, upright);
   promotion_ = add<PromotionDemo>();

@@ -55,9 +55,9 @@ TEST_F(Driver, SavesAScreenshotOfTheSizeAskedFor) {
 TEST_F(Driver, AnswersAMistakeWithAnErrorAndGoesOn) {
   EXPECT_TRUE(ask("state").contains("error"));
   tell({"start"});
-  for (const char* line :
-       {"", "jump", "tap 1", "tap x y", "tap 1 2 3", "wait 1m", "back 2", "wait -1", "ad maybe",
-        "set A 1.5", "set A 99999999999", "set A {", "shot /no/such/folder/a.png", "\xff"}) {
+  for (const char* line : {"", "jump", "tap 1", "tap x y", "tap 1 2 3", "wheel 1 2", "wait 1m",
+                           "back 2", "wait -1", "ad maybe", "set A 1.5", "set A 99999999999",
+                           "set A {", "shot /no/such/folder/a.png", "\xff"}) {
     EXPECT_TRUE(ask(line).contains("error")) << line;
   }
   EXPECT_EQ(ask("state")["screen"], "Splace_Screen");

@@ -143,6 +143,35 @@ TEST_F(DuelScreens, TheNameKeepsTenCharactersAsTypedAndSurvivesARestart) {
   EXPECT_THAT(game.view().get("CPS_BG.png").center(), IsNear(engine::windowCenter, 0.01));
 }
 
+TEST_F(DuelScreens, TheNameTakesOnlyWhatItsFontsDrawAndSpacesAloneCountAsNoName) {
+  // What the two fonts of the name have: neither has Chinese, Arabic or emoji; one lacks ŉ and
+  // the other ẞ, and only one has a thin space.
+  const std::pair<std::string, std::string> cases[] = {
+      {"Zoë 中文😀", "Zoë "}, {"جميلŉẞЖ\u2009Ω", "ЖΩ"}, {"Ana\u00A0Lu", "Ana\u00A0Lu"},
+      {"   ", ""},           {" \u00A0 😀", ""},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    game.store().writeText("UserName", "Marta");
+    game.store().writeBool("FirstEnter", false);  // So that its way on is Next, to matchmaking.
+    open(&app::Routes::duelProfile);
+    game.tap(nameField);
+    game.type(typed);
+    game.enter();
+    game.wait(0.3);
+    const std::string name = kept.empty() ? "ABC" : kept;
+    EXPECT_EQ(globals.UserName, name);
+    EXPECT_EQ(keys::UserName.read(), kept.empty() ? "Marta" : kept);
+    // With no name, the field shows the one before, dimmed, as when nothing was typed.
+    const harness::Seen field = game.view().get(kept.empty() ? "Marta" : kept);
+    EXPECT_EQ(field.opacity, kept.empty() ? 150 : 255);
+
+    game.tapOn("XQ_PA_Back.png");
+    ASSERT_TRUE(game.waitFor("MultiPlayArea_Start"));
+    EXPECT_THAT(game.view().texts(), ElementsAre(name));
+  }
+}
+
 TEST_F(DuelScreens, WhileTypingATapActsOnWhatItCameDownOn) {
   for (const double held : {0.0, 0.1, 0.5}) {
     SCOPED_TRACE(held);

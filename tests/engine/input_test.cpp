@@ -108,6 +108,8 @@ protected:
   Scrolling() {
     list->setContentHeight(2000);
     addButton(list->content(), {384, 1900}, "top");
+    // The list scrolls as far as its lowest picture, which stands on the content's floor.
+    addButton(list->content(), {384, 38}, "bottom");
   }
 
   /// How far down from the top the list is.
@@ -156,6 +158,96 @@ TEST_F(Scrolling, GlidesOnAfterAFlickAndBouncesBackFromBothEnds) {
   game.director().wheelTurned({384, 500}, -100);
   steps(200);
   EXPECT_EQ(offset(), 1400);
+}
+
+TEST_F(Scrolling, GoesNoFurtherThanItsLowestPictureAndContentThatFitsStaysPut) {
+  // Declared 2000 high, but nothing lies below 1100: the list stops where that shows at the
+  // bottom of the view.
+  list->content().children().back()->setPosition({384, 1138});
+  game.director().wheelTurned({384, 500}, -100);
+  steps(200);
+  EXPECT_EQ(offset(), 300);
+
+  // Taller than the view as declared, but its pictures fit.
+  auto* fitting = screen->add<ScrollView>(Rect{{0, 0}, {768, 180}});
+  fitting->setContentHeight(260);
+  Button* lone = addButton(fitting->content(), {384, 160}, "lone");
+  const Vec2 resting = lone->toWindow()(lone->center());
+  const auto still = [&] { return lone->toWindow()(lone->center()) == resting; };
+  for (const double distance : {-150.0, 150.0}) {
+    game.down({384, 90});
+    game.move({384, 90 + distance});
+    steps(5);
+    EXPECT_FALSE(still());
+    game.up({384, 90 + distance});
+    steps(120);
+    EXPECT_TRUE(still()) << distance;
+  }
+  game.director().wheelTurned({384, 90}, -3);
+  steps(1);
+  EXPECT_TRUE(still());
+  game.tap({384, 80});
+  EXPECT_THAT(takeDiary(), ElementsAre("lone"));
+}
+
+TEST_F(Scrolling, APictureThatCoversTheListKeepsItsTouchesAndTheWheelFromIt) {
+  Sprite* awning = screen->addPicture(smallPicture, {384, 750});
+  awning->setCoversViewports(true);
+  game.down({384, 750});
+  game.move({384, 500});
+  steps(5);
+  EXPECT_EQ(offset(), 0);
+  game.up({384, 500});
+  game.director().wheelTurned({384, 750}, -3);
+  steps(200);
+  EXPECT_EQ(offset(), 0);
+  // The screen still hears the touch, and beside the cover the list still scrolls.
+  EXPECT_THAT(takeDiary(), ElementsAre("began", "moved", "ended"));
+  game.director().wheelTurned({200, 750}, -3);
+  steps(200);
+  const double scrolled = offset();
+  EXPECT_GT(scrolled, 0);
+
+  // A picture that does not cover it lets the list beneath have them.
+  awning->setCoversViewports(false);
+  game.director().wheelTurned({384, 750}, -3);
+  steps(200);
+  const double turned = offset();
+  EXPECT_GT(turned, scrolled);
+  game.down({384, 750});
+  game.move({384, 650});
+  steps(5);
+  EXPECT_LT(offset(), turned);
+  game.up({384, 650});
+}
+
+TEST_F(Input, AMapFollowsTheFingerAloneAndStopsDeadAtItsEnds) {
+  auto* map = screen->add<ScrollView>(Rect{{0, 0}, {768, 1024}}, ScrollView::Feel::map);
+  map->setContentHeight(2048);
+  map->content().add<Button>(smallPicture, Vec2{384, 38});
+  map->scrollToBottom();
+  const auto y = [&] { return map->content().position().y; };
+  EXPECT_EQ(y(), 0);
+
+  game.down({384, 500});
+  game.move({384, 495});
+  EXPECT_EQ(y(), -5);
+  game.move({384, 900});
+  EXPECT_EQ(y(), 0);
+  game.move({384, 100});
+  steps(3);
+  game.up({384, 100});
+  steps(60);
+  EXPECT_EQ(y(), -800);
+  // The screen beneath saw the whole stroke.
+  EXPECT_THAT(takeDiary(), ElementsAre("began", "moved", "moved", "moved", "ended"));
+
+  game.director().wheelTurned({384, 500}, 2);
+  steps(120);
+  EXPECT_EQ(y(), -1024);
+  game.director().wheelTurned({384, 500}, -1);
+  steps(120);
+  EXPECT_THAT(y(), testing::AllOf(testing::Gt(-1024 + 60), testing::Lt(-1024 + 200)));
 }
 
 TEST_F(Input, ATextFieldCountsCharactersAndClosesOnEnterOrATouchElsewhere) {

@@ -155,6 +155,34 @@ TEST_F(Screens, TheMapScrollsWithinItsEdgesAndOpensOnlyOpenLevels) {
   EXPECT_THAT(game.takeSoundNames(), testing::ElementsAre("LevelSelect_Snd.mp3"));
 }
 
+TEST_F(Screens, TheWheelScrollsTheMapWithinTheSameEdges) {
+  save(keys::TotalLevelOpen, 49);
+  game.startAt(XQ_Level_Screen::createScene);
+  game.wait(1);
+  const auto mapBottom = [&] { return game.view().get("XQ_LS_BG.png").box.bottom(); };
+  game.wheel({384, 500}, 2);
+  game.wait(2);
+  const double turned = mapBottom();
+  EXPECT_THAT(turned, testing::AllOf(testing::Lt(-100), testing::Gt(-400)));
+  game.wheel({384, 500}, 30);
+  game.wait(3);
+  EXPECT_EQ(mapBottom(), -1024);
+  EXPECT_TRUE(follow("49", "Objective_Screen"));
+
+  game.startAt(XQ_Level_Screen::createScene);
+  game.wait(1);
+  game.wheel({384, 500}, 30);
+  game.wait(3);
+  game.wheel({384, 500}, -2);
+  game.wait(2);
+  EXPECT_NEAR(mapBottom(), -1024 - turned, 1);
+  game.wheel({384, 500}, -30);
+  game.wait(3);
+  EXPECT_EQ(mapBottom(), 0);
+  EXPECT_TRUE(follow("7", "Objective_Screen"));
+  EXPECT_EQ(globals.isSelectedLevel, 7);
+}
+
 TEST_F(Screens, EveryPinOpensItsOwnLevel) {
   save(keys::TotalLevelOpen, levelCount);
   for (int level = 1; level <= levelCount; ++level) {

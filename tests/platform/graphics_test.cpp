@@ -341,12 +341,26 @@ TEST_P(GraphicsTest, SurvivesEmptyAndBrokenText) {
   }
 }
 
+TEST_P(GraphicsTest, TellsWhichCharactersAFontCanDraw) {
+  for (const char32_t letter : {U'a', U' ', U'\u00E9', U'\u0416', U'\u03A9'}) {
+    EXPECT_TRUE(graphics_.hasGlyph("sans.ttf", letter)) << static_cast<int>(letter);
+  }
+  for (const char32_t letter : {U'\u4E2D', U'\u062C', U'\U0001F600', char32_t{0xD800}, U'\u0085'}) {
+    EXPECT_FALSE(graphics_.hasGlyph("sans.ttf", letter)) << static_cast<int>(letter);
+  }
+  // Comfortaa has a capital sharp s, which Open Sans lacks.
+  EXPECT_TRUE(graphics_.hasGlyph("comfortaa.ttf", U'\u1E9E'));
+  EXPECT_FALSE(graphics_.hasGlyph("sans.ttf", U'\u1E9E'));
+}
+
 TEST_P(GraphicsTest, NamesTheFileThatIsMissingOrMalformed) {
   EXPECT_THAT([&] { graphics_.loadPicture("absent.png"); },
               ThrowsMessage<AssetError>(HasSubstr("absent.png")));
   for (const char* font : {"absent.ttf", "broken.ttf"}) {
     const TextStyle style{font, 20};
     EXPECT_THAT([&] { graphics_.measureText("a", style); },
+                ThrowsMessage<AssetError>(HasSubstr(font)));
+    EXPECT_THAT([&] { graphics_.hasGlyph(font, U'a'); },
                 ThrowsMessage<AssetError>(HasSubstr(font)));
   }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "support/game_test.h"
@@ -36,6 +38,62 @@ TEST_F(Hub, EachTileOpensItsGameAndNothingElseActsDuringThePress) {
     EXPECT_TRUE(game.waitFor(games[tile - 1]));
   }
   EXPECT_THAT(game.takeHostCalls(), IsEmpty());
+}
+
+TEST_F(Hub, TheTilesStayWholeAfterAnyDragOrWheelAndTheAwningKeepsTouchesFromThem) {
+  startAtHub();
+  // The corners of the tiles, lower left and upper right.
+  const auto tiles = [&] {
+    std::vector<Vec2> corners;
+    for (int tile = 1; tile <= 5; ++tile) {
+      const engine::Rect box = game.view().get(fmt::format("MLS_Scroll_Obj_{}.png", tile)).box;
+      corners.insert(corners.end(), {box.origin, box.origin + box.size});
+    }
+    return corners;
+  };
+  const std::vector<Vec2> resting = tiles();
+  const double awning = game.view().get("NLS_Play-Slice-Games.png").box.bottom();
+  // Between the awning and the floor of the list: the top of tile 1 and the foot of tile 5.
+  EXPECT_LE(resting[1].y, awning);
+  EXPECT_GE(resting[8].y, 258);
+
+  const Vec2 middle = (resting[4] + resting[5]) * 0.5;
+  const auto stroke = [&](double distance, int moves) {
+    game.down(middle);
+    for (int i = 1; i <= moves; ++i) {
+      game.move(middle + Vec2{0, distance * i / moves});
+      game.step();
+    }
+    game.up(middle + Vec2{0, distance});
+  };
+  const std::vector<std::function<void()>> gestures{
+      [&] { stroke(200, 10); },        [&] { stroke(-200, 10); },
+      [&] { stroke(150, 2); },         [&] { stroke(-150, 2); },
+      [&] { game.wheel(middle, -3); }, [&] { game.wheel(middle, 3); },
+      [&] { game.wheel(middle, -40); }};
+  for (std::size_t i = 0; i < gestures.size(); ++i) {
+    gestures[i]();
+    game.wait(3);
+    EXPECT_EQ(tiles(), resting) << "gesture " << i;
+  }
+  EXPECT_EQ(game.screen(), "Main_LevelScreen");
+
+  // Where the awning hangs over the list, a touch reaches no tile and drags nothing.
+  const Vec2 onAwning{middle.x, awning + 40};
+  game.down(onAwning);
+  game.move(onAwning - Vec2{0, 150});
+  game.step();
+  EXPECT_EQ(tiles(), resting);
+  game.up(onAwning - Vec2{0, 150});
+  game.tap(onAwning);
+  game.wheel(onAwning, -3);
+  game.wait(1);
+  EXPECT_EQ(game.screen(), "Main_LevelScreen");
+  EXPECT_THAT(game.takeSoundNames(), IsEmpty());
+  // It is the screen's, whose settings icon a touch from there still reaches.
+  game.down(onAwning);
+  game.up(settingsIcon);
+  EXPECT_TRUE(game.waitFor("SettingScreen_View", 2));
 }
 
 TEST_F(Hub, OnlyWhereATouchEndsCountsForTheSettingsIcon) {

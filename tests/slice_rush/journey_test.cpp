@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rush_test.h"
 #include "slice_rush/levels.h"
 #include "support/level_tables.h"
@@ -48,6 +50,32 @@ TEST_F(Journey, TheListLiesBetweenTheHubAndTheBoard) {
     byKey ? game.back() : game.tapOn("SR_LS_BackButton.png");
     arriveAt(hub);
   }
+}
+
+TEST_F(Journey, TheWheelTakesTheListToItsLastRowWholeAndBack) {
+  game.store().writeInt("SRSelectedLevel", 100);
+  game.startAt([] { return app::routes().sliceRushList(); });
+  arriveAt(list);
+  const auto lowestButton = [&] {
+    double lowest = 1024;
+    for (const auto& button : game.view().pictures("SR_LS_Button.png")) {
+      lowest = std::min(lowest, button.box.bottom());
+    }
+    return lowest;
+  };
+  game.wheel({384, 500}, -300);
+  game.wait(5);
+  EXPECT_FALSE(shows("1"));
+  // The last row stands on the foot of the list, with no empty rows below it.
+  EXPECT_NEAR(lowestButton(), 66, 0.5);
+  EXPECT_TRUE(shows("100"));
+
+  game.wheel({384, 500}, 300);
+  game.wait(5);
+  EXPECT_TRUE(shows("1"));
+  game.tapOn("1");
+  arriveAt(board);
+  EXPECT_TRUE(shows("Level : 01"));
 }
 
 TEST_F(Journey, ReplayingAnOldLevelLeavesProgressAlone) {

@@ -72,6 +72,12 @@ void set(Harness& game, std::istream& words) {
   game.store().flush();
 }
 
+void wheel(Harness& game, std::istream& words) {
+  const engine::Vec2 point{next<double>(words, "X, Y and notches"),
+                           next<double>(words, "X, Y and notches")};
+  game.wheel(point, last<double>(words, "X, Y and notches"));
+}
+
 void wait(Harness& game, std::istream& words) {
   const auto seconds = last<double>(words, "seconds");
   if (seconds < 0 || seconds > longestWait) throw std::invalid_argument("expected 0 s to a day");
@@ -134,6 +140,7 @@ Json answer(Harness& game, std::istream& words) {
       {"move", [](Harness& g, std::istream& w) { g.move(lastPoint(w)); }},
       {"up", [](Harness& g, std::istream& w) { g.up(lastPoint(w)); }},
       {"tap", [](Harness& g, std::istream& w) { g.tap(lastPoint(w)); }},
+      {"wheel", wheel},
       {"back", bare<&Harness::back>},
       {"type", [](Harness& g, std::istream& w) { g.type(rest(w)); }},
       {"enter", bare<&Harness::enter>},

@@ -151,6 +151,10 @@ void Harness::tap(Vec2 point) {
   up(point);
 }
 
+void Harness::wheel(Vec2 point, double notchesUp) {
+  director().wheelTurned(point, notchesUp);
+}
+
 void Harness::back() {
   director().keyReleased(KeyCode::back);
 }

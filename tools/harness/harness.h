@@ -78,6 +78,8 @@ public:
   void tap(engine::Vec2 point);
   /// On the middle of the topmost such picture or label; throws if there is none.
   void tapOn(std::string_view imageOrText) { tap(view().get(imageOrText).center()); }
+  /// Notches of the wheel with the pointer at `point`; up is positive, and takes no time.
+  void wheel(engine::Vec2 point, double notchesUp);
   void back();
   void type(const std::string& text);
   void backspace();

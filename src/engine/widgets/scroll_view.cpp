@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene.h"
 
@@ -49,8 +50,8 @@ public:
   }
 };
 
-ScrollView::ScrollView(const Rect& view)
-    : content_(add<Node>()), bar_(add<ScrollBar>()), contentHeight_(view.size.y) {
+ScrollView::ScrollView(const Rect& view, Feel feel)
+    : feel_(feel), content_(add<Node>()), bar_(add<ScrollBar>()), contentHeight_(view.size.y) {
   setAnchor({0, 0});
   setPosition(view.origin);
   setSize(view.size);
@@ -60,7 +61,14 @@ ScrollView::ScrollView(const Rect& view)
 
 void ScrollView::setContentHeight(double height) {
   contentHeight_ = height;
+  lowest_ = std::numeric_limits<double>::quiet_NaN();
   scrollTo(0);
+}
+
+void ScrollView::scrollToBottom() {
+  measure();
+  speed_ = 0;
+  scrollTo(range());
 }
 
 void ScrollView::setScrollBarOpacity(int opacity) {
@@ -68,13 +76,19 @@ void ScrollView::setScrollBarOpacity(int opacity) {
 }
 
 Claim ScrollView::touchBegan(Vec2 point) {
+  measure();
+  fingerY_ = fromWindow(point).y;
+  const bool moving = std::abs(speed_) > catchingSpeed;
+  speed_ = draggedThisStep_ = 0;
+  if (feel_ == Feel::map) {
+    grip_ = Grip::dragging;
+    return Claim::shared;
+  }
   grip_ = Grip::pressed;
-  if (std::abs(speed_) > catchingSpeed) {
+  if (moving) {
     grip_ = Grip::dragging;
     scene()->touches().keepFor(this);
   }
-  fingerY_ = fromWindow(point).y;
-  speed_ = draggedThisStep_ = 0;
   return Claim::exclusive;
 }
 
@@ -97,6 +111,7 @@ void ScrollView::touchMoved(Vec2 point) {
 
 void ScrollView::touchEnded(Vec2 /*point*/) {
   grip_ = Grip::none;
+  if (feel_ == Feel::map) speed_ = 0;
 }
 
 void ScrollView::touchCancelled() {
@@ -105,10 +120,12 @@ void ScrollView::touchCancelled() {
 }
 
 void ScrollView::wheelTurned(double notchesUp) {
-  if (grip_ == Grip::none) speed_ -= notchesUp * wheelSpeed;
+  measure();
+  if (grip_ == Grip::none && range() > 0) speed_ -= notchesUp * wheelSpeed;
 }
 
 void ScrollView::glide() {
+  if (std::isnan(lowest_)) measure();
   if (grip_ != Grip::none) {
     speed_ = (speed_ + draggedThisStep_) / 2;
     draggedThisStep_ = 0;
@@ -119,24 +136,41 @@ void ScrollView::glide() {
   if (std::abs(speed_) < restingSpeed) speed_ = 0;
   const double stillPast = std::abs(past) < 0.5 ? 0 : past * springRelease;
   scrollTo(offset_ - past + stillPast + speed_);
+  // A map has no give: at an end it stops.
+  if (feel_ == Feel::map && (offset_ == 0 || offset_ == range())) speed_ = 0;
 }
 
 void ScrollView::scrollTo(double offset) {
-  const double reach = size().y / 3;
+  const double reach = feel_ == Feel::list ? size().y / 3 : 0;
   offset_ = std::clamp(offset, -reach, range() + reach);
   content_->setPosition({0, size().y - contentHeight_ + offset_});
 
   bar_->setVisible(range() > 0);
   if (range() == 0) return;
   const double track = size().y - 2 * ScrollBar::inset;
-  const double length = track * size().y / (contentHeight_ + 2 * std::abs(overshoot()));
+  const double length = track * size().y / (extent() + 2 * std::abs(overshoot()));
   const double fromTop = (track - length) * (offset_ - overshoot()) / range();
   bar_->setSize({ScrollBar::width, length});
   bar_->setPosition(size() - Vec2{ScrollBar::inset, ScrollBar::inset + fromTop + length / 2});
 }
 
+void ScrollView::measure() {
+  lowest_ = 0;
+  bool first = true;
+  for (const auto& child : content_->children()) {
+    if (!child->isVisible()) continue;
+    const double bottom = child->box().bottom();
+    lowest_ = first ? bottom : std::min(lowest_, bottom);
+    first = false;
+  }
+}
+
+double ScrollView::extent() const {
+  return contentHeight_ - (std::isnan(lowest_) ? 0 : lowest_);
+}
+
 double ScrollView::range() const {
-  return std::max(0.0, contentHeight_ - size().y);
+  return std::max(0.0, extent() - size().y);
 }
 
 double ScrollView::overshoot() const {

@@ -1,5 +1,8 @@
 #include "engine/widgets/text_field.h"
 
+#include <algorithm>
+
+#include "engine/director.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -24,6 +27,7 @@ TextField::TextField(std::string placeholder, const TextStyle& style, Vec2 size,
 void TextField::close() {
   if (!open_) return;
   open_ = false;
+  if (isBlank(text_)) text_.clear();
   changed(Event::closed);
 }
 
@@ -56,10 +60,27 @@ void TextField::keyReleased(KeyCode key) {
 }
 
 void TextField::textTyped(std::string_view utf8) {
-  const std::string accepted = printablePrefix(utf8, maxLength_ - characterCount(text_));
+  const std::string printable = printablePrefix(utf8, characterCount(utf8));
+  std::string accepted;
+  int room = maxLength_ - characterCount(text_);
+  for (std::string_view rest = printable; !rest.empty() && room > 0;) {
+    const std::string letter = printablePrefix(rest, 1);
+    rest.remove_prefix(letter.size());
+    if (!canShow(letter)) continue;
+    accepted += letter;
+    --room;
+  }
   if (accepted.empty()) return;
   text_ += accepted;
   changed(Event::inserted);
+}
+
+bool TextField::canShow(std::string_view letter) const {
+  Graphics& graphics = director().services().graphics;
+  const char32_t code = codePoints(letter).front();
+  return graphics.hasGlyph(style_.font, code) &&
+         std::ranges::all_of(otherFonts_,
+                             [&](const auto& font) { return graphics.hasGlyph(font, code); });
 }
 
 void TextField::changed(Event event) {

@@ -159,6 +159,10 @@ Fonts::Lettering Fonts::render(const std::string& text, const engine::TextStyle&
            static_cast<float>(size.x * scale.x), static_cast<float>(size.y * scale.y)}};
 }
 
+bool Fonts::hasGlyph(const std::string& font, char32_t letter) {
+  return TTF_GlyphIsProvided32(open(font, largestEm, 0), letter) != 0;
+}
+
 TTF_Font* Fonts::open(const std::string& name, int em, int stroke) {
   const std::tuple key{name, em, stroke};
   if (const auto found = std::ranges::find(opened_, key, &OpenFont::key); found != opened_.end()) {

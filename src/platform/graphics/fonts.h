@@ -33,6 +33,7 @@ public:
   /// At `density` pixels a design unit, or less if that would be enormous. The baseline lies
   /// between two rows of pixels.
   Lettering render(const std::string& text, const engine::TextStyle& style, engine::Vec2 density);
+  bool hasGlyph(const std::string& font, char32_t letter);
 
 private:
   struct Close {

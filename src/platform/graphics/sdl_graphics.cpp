@@ -135,4 +135,8 @@ std::unique_ptr<engine::Texture> SdlGraphics::makeText(const std::string& text,
   return std::make_unique<drawing::Text>(state_->device, state_->fonts, text, style);
 }
 
+bool SdlGraphics::hasGlyph(const std::string& font, char32_t letter) {
+  return state_->fonts.hasGlyph(font, letter);
+}
+
 }  // namespace platform

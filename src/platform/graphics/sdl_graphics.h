@@ -39,6 +39,7 @@ public:
   engine::Vec2 measureText(const std::string& text, const engine::TextStyle& style) override;
   std::unique_ptr<engine::Texture> makeText(const std::string& text,
                                             const engine::TextStyle& style) override;
+  bool hasGlyph(const std::string& font, char32_t letter) override;
 
 private:
   struct State;
