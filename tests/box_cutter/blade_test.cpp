@@ -124,11 +124,12 @@ TEST_F(BoxCutterBlade, CutsAnExtraFromJustInsideTheRingAroundItAndNotFromJustOut
     Flying::Shape shape;
     const char* ring;
   };
-  for (const auto& [extra, shape, ring] :
+  for (const Case& test :
        {Case{bomb, Flying::bomb, "PC_Bomb_Reach_"}, Case{clock, Flying::clock, "PC_Prize_Reach"},
         Case{twoX, Flying::twoX, "PC_Prize_Reach"}}) {
-    SCOPED_TRACE(ring);
-    startRound(2, {extra});
+    SCOPED_TRACE(test.ring);
+    const Flying::Shape shape = test.shape;
+    startRound(2, {test.extra});
     cut(Flying::whole);
     game.wait(0.2);
     const auto inView = [&] {
@@ -139,7 +140,7 @@ TEST_F(BoxCutterBlade, CutsAnExtraFromJustInsideTheRingAroundItAndNotFromJustOut
     // A swipe along its way, this far from its middle, as it is drawn now.
     const auto swipeAt = [&](double offset) {
       ASSERT_TRUE(game.waitUntil(inView, 3));
-      const harness::Seen seen = game.view().pictures(ring).at(0);
+      const harness::Seen seen = game.view().pictures(test.ring).at(0);
       const double turn = std::abs(std::sin(seen.rotation * std::numbers::pi / 180)) +
                           std::abs(std::cos(seen.rotation * std::numbers::pi / 180));
       const double edge = seen.box.size.x / 2 / turn;
