@@ -8,12 +8,6 @@ namespace box_cutter {
 
 using namespace engine;
 
-namespace {
-
-constexpr double bladeRadius = 10;
-
-}  // namespace
-
 Blade::Blade(Node& screen)
     : bladeStreak_(screen.add<MotionStreak>(MotionStreak::Style{.fadeTime = 0.3,
                                                                 .minSegment = 2,
@@ -23,7 +17,7 @@ Blade::Blade(Node& screen)
       bladeSprite_(screen.addPicture("PC_Dummy.png", parkingPoint, app::plain * 0.1)) {
   bladeStreak_->setZOrder(2);
   bladeSprite_->hide();
-  Body& body = bladeSprite_->setBody(Body::circle(bladeRadius));
+  Body& body = bladeSprite_->setBody(Body::circle(radius));
   body.dynamic = false;
   body.affectedByGravity = false;
   body.allowsRotation = false;

@@ -9,6 +9,9 @@ namespace box_cutter {
 
 class Blade : public engine::Node {
 public:
+  /// Of its body. It cuts what it passes this near to.
+  static constexpr double radius = 10;
+
   explicit Blade(engine::Node& screen);
 
   void fingerDown(engine::Vec2 point);

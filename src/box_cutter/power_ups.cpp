@@ -1,8 +1,12 @@
 #include "box_cutter/power_ups.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "app/layout.h"
+#include "box_cutter/blade.h"
 #include "box_cutter/kind.h"
 #include "engine/actions.h"
 #include "engine/context.h"
@@ -22,6 +26,10 @@ std::vector<std::string> explosionFrames() {
   return numbered("Pizza_Hit_Bomb_{}.png", 1, 9);
 }
 
+std::vector<std::string> fizzFrames() {
+  return numbered("PC_Bomb_Reach_{}.png", 1, 3);
+}
+
 /// It waits behind the table, out of the blade's reach, until it is tossed.
 Sprite& addItem(Node& screen, const std::string& picture, double scale, Kind kind, double radius) {
   const double x = randomInt(0, 768);
@@ -29,6 +37,16 @@ Sprite& addItem(Node& screen, const std::string& picture, double scale, Kind kin
   setKind(item.setBody(Body::circle(radius)), kind);
   item.hide();
   return item;
+}
+
+/// A ring behind the item whose edge lies where the blade begins to cut it, which is further out
+/// than the item is drawn. It spins, and is gone with the item.
+Sprite& addReach(Sprite& item, const std::string& ring, double radius, Seconds turnTime) {
+  Sprite& reach = *item.addPicture(ring, item.center(), {1, 1}, -1);
+  const double edge = radius + Blade::radius;
+  reach.setScale(Vec2{1, 1} * (edge / (reach.size().x / 2) / item.scale().x));
+  reach.run(repeatForever(rotateBy(turnTime, 360)));
+  return reach;
 }
 
 void toss(Node& item, Seconds wait, int leftmost, double top) {
@@ -51,10 +69,12 @@ PowerUps::PowerUps(Node& screen, Lives& lives, Warning& warning)
 
 std::vector<std::string> PowerUps::pictureNames() {
   std::vector<std::string> names = explosionFrames();
-  names.insert(names.end(), {bombPicture, "PC_Timmer_Clock.png", "PC_2X_Img_1.png",
-                             "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png", "PC_2X_Slice_1_2.png",
-                             "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png", "PC_Progress_BG.png",
-                             "PC_Progress.png", "PC_Clock_Sign.png", "PC_2X_Sign.png"});
+  std::ranges::copy(fizzFrames(), std::back_inserter(names));
+  names.insert(names.end(),
+               {bombPicture, "PC_Prize_Reach.png", "PC_Timmer_Clock.png", "PC_2X_Img_1.png",
+                "PC_2X_Img_2.png", "PC_2X_Slice_1_1.png", "PC_2X_Slice_1_2.png",
+                "PC_2X_Slice_2_1.png", "PC_2X_Slice_2_2.png", "PC_Progress_BG.png",
+                "PC_Progress.png", "PC_Clock_Sign.png", "PC_2X_Sign.png"});
   return names;
 }
 
@@ -67,17 +87,25 @@ void PowerUps::maybeThrowOne() {
 }
 
 void PowerUps::BombCome() {
-  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, 60);
+  constexpr double radius = 60;
+  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, radius);
+  addReach(bomb, fizzFrames().front(), radius, 2.0).run(repeatForever(animate(fizzFrames(), 0.08)));
   toss(bomb, randomReal(1, 2), 200, 1000);
 }
 
 void PowerUps::TimerCome() {
-  toss(addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, 60), 0.5, 300, 921);
+  constexpr double radius = 60;
+  Sprite& clock = addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, radius);
+  addReach(clock, "PC_Prize_Reach.png", radius, 6.0);
+  toss(clock, 0.5, 300, 921);
 }
 
 void PowerUps::TwoXCome() {
+  constexpr double radius = 70;
   const int twoXStyle = randomInt(1, 2);
-  Sprite& item = addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, 70);
+  Sprite& item =
+      addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, radius);
+  addReach(item, "PC_Prize_Reach.png", radius, 6.0);
   item.body()->tag = twoXStyle;
   toss(item, 0.5, 300, 921);
 }

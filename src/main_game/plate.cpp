@@ -30,6 +30,14 @@ bool Plate::covers(Vec2 pointInTray) const {
   return (pointInTray - position()).length() <= center().x;
 }
 
+std::vector<std::string> Plate::slicePictures() const {
+  std::vector<std::string> pictures;
+  for (const Sprite* slot : slots_) {
+    if (slot->isVisible()) pictures.push_back(slot->pictureName());
+  }
+  return pictures;
+}
+
 void Plate::take(Slice slice) {
   kinds_[slice.position - 1] = slice.kind;
   Sprite& slot = *slots_[slice.position - 1];

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/actions.h"
 #include "engine/sprite.h"
@@ -26,6 +28,9 @@ public:
   int kind() const { return pizzaKind(kinds_); }
   /// Whether the point is on the china itself, rather than in a corner of its box.
   bool covers(engine::Vec2 pointInTray) const;
+
+  /// Of the slices on it, from position 1.
+  std::vector<std::string> slicePictures() const;
 
   void take(Slice slice);
   void clear();

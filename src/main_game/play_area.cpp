@@ -9,6 +9,7 @@
 #include "main_game/purse.h"
 #include "main_game/result_screens.h"
 #include "main_game/rules.h"
+#include "main_game/served_pizza.h"
 #include "main_game/tool.h"
 #include "main_game/tray.h"
 
@@ -22,6 +23,13 @@ namespace {
 constexpr Vec2 panCenter = windowCenter;
 constexpr double panRadius = 108;
 constexpr Seconds flightTime = 0.1;
+<<<<<<< HEAD
+=======
+constexpr int coinsForSlice = 1;
+constexpr int coinsForPizza = 6;
+/// Over the tray and the pan, beneath the next slice.
+constexpr int servedPizzaZ = 3;
+>>>>>>> art
 
 }  // namespace
 
@@ -150,6 +158,7 @@ void PlayArea::Base_Part_Complate(Plate& plate) {
   if (!plate.isFull()) return;
   countdown_->_Progress_Increase();
   const int kind = plate.kind();
+  add<ServedPizza>(plate, *this)->setZOrder(servedPizzaZ);
   plate.clear();
   audio().playEffect("Done_Plate.mp3");
   GetPoint_EffectDonePiece(touchBeganPoint_, coinsForPizza);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "app/sound.h"
 #include "box_cutter_test.h"
 
@@ -5,6 +8,7 @@ namespace {
 
 using harness::tall;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class BoxCutterBlade : public BoxCutterTest {
 protected:
@@ -111,6 +115,50 @@ TEST_F(BoxCutterBlade, NewPiecesTakeThePlaceOfTheOneThatWasCut) {
     eighths.insert((std::lround((piece.rotation - last) / 45) + 16) % 8);
   }
   EXPECT_THAT(eighths, ElementsAre(2, 3, 4, 5, 6, 7));
+}
+
+// Each extra acts further out than its picture reaches, which the ring around it shows.
+TEST_F(BoxCutterBlade, CutsAnExtraFromJustInsideTheRingAroundItAndNotFromJustOutside) {
+  struct Case {
+    int extra;
+    Flying::Shape shape;
+    const char* ring;
+  };
+  for (const Case& test :
+       {Case{bomb, Flying::bomb, "PC_Bomb_Reach_"}, Case{clock, Flying::clock, "PC_Prize_Reach"},
+        Case{twoX, Flying::twoX, "PC_Prize_Reach"}}) {
+    SCOPED_TRACE(test.ring);
+    const Flying::Shape shape = test.shape;
+    startRound(2, {test.extra});
+    cut(Flying::whole);
+    game.wait(0.2);
+    const auto inView = [&] {
+      const auto things = all(shape);
+      return things.size() == 1 && things[0].center.y > 350 && things[0].center.y < 800;
+    };
+
+    // A swipe along its way, this far from its middle, as it is drawn now.
+    const auto swipeAt = [&](double offset) {
+      ASSERT_TRUE(game.waitUntil(inView, 3));
+      const harness::Seen seen = game.view().pictures(test.ring).at(0);
+      const double turn = std::abs(std::sin(seen.rotation * std::numbers::pi / 180)) +
+                          std::abs(std::cos(seen.rotation * std::numbers::pi / 180));
+      const double edge = seen.box.size.x / 2 / turn;
+      const Vec2 before = one(shape).center;
+      EXPECT_THAT(seen.center(), IsNear(tall(before), 1));
+      EXPECT_GT(edge, 65);
+
+      game.step();
+      const Vec2 now = one(shape).center;
+      const Vec2 along = (now - before) * (1 / (now - before).length());
+      const Vec2 passing = now + Vec2{-along.y, along.x} * (edge + offset);
+      flick({passing - along * 60, passing + along * 60});
+    };
+    swipeAt(4);
+    EXPECT_EQ(all(shape).size(), 1);
+    swipeAt(-4);
+    EXPECT_THAT(all(shape), IsEmpty());
+  }
 }
 
 TEST_F(BoxCutterBlade, TheCutIsQuietAndWithSoundOffSilent) {

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "main_game/rules.h"
 #include "main_game_test.h"
@@ -37,6 +39,24 @@ protected:
 
   /// How far the tray has turned.
   double trayAngle() const { return game.view().get("main_game_cloth.png").rotation; }
+
+  /// The slices of a pizza that is leaving its plate: neither among a plate's own pictures, nor
+  /// the pan's, which is drawn last.
+  std::vector<harness::Seen> leavingSlices() const {
+    std::vector<harness::Seen> slices;
+    bool onPlate = false;
+    for (const harness::Seen& seen : game.view().nodes) {
+      if (seen.image == "XQ_PA_BasePlate.png" || seen.image == "XQ_PA_pizza_up_part.png") {
+        onPlate = true;
+      } else if (!seen.image.starts_with("XQ_PA_pizza_")) {
+        onPlate = false;
+      } else if (!onPlate) {
+        slices.push_back(seen);
+      }
+    }
+    if (!slices.empty()) slices.pop_back();
+    return slices;
+  }
 
 private:
   void serveFirstThatFits(int from) {
@@ -99,6 +119,40 @@ TEST_F(PlayAreaTest, AFullPlatePaysSevenCoinsAndTimeAndCountsOnce) {
   game.wait(0.2);
   EXPECT_EQ(game.screen(), "Times_Up");
   EXPECT_EQ(globals.AchivScore, coins());
+}
+
+TEST_F(PlayAreaTest, AFullPlateIsSeenWholeAsItLeavesWhileThePlateIsAlreadyFree) {
+  startLevel(turningLevel);
+  fillFirstPlateTo(5);
+  waitForSliceThatFitsFirstPlate(true);
+  ASSERT_TRUE(game.waitUntil([&] { return std::fmod(trayAngle(), 360) > 30; }, 20));
+  const SeenBoard before = board();
+  std::array<int, 6> made = before.plates[0].kinds;
+  made[before.position - 1] = before.kind;
+
+  game.tap(before.plates[0].center);
+  game.wait(0.1);
+  ASSERT_EQ(board().plates[0].sliceCount(), 0);
+  std::array<int, 6> seen{};
+  for (const harness::Seen& slice : leavingSlices()) {
+    int kind = 0;
+    int position = 0;
+    ASSERT_EQ(std::sscanf(slice.image.c_str(), "XQ_PA_pizza_%d_%d.png", &kind, &position), 2);
+    seen.at(position - 1) = kind;
+  }
+  EXPECT_EQ(seen, made);
+
+  // It rises over its plate as the tray turns it, and a tap goes through it to the plate.
+  game.tap(board().plates[0].center);
+  for (int step = 0; step < 12; ++step) {
+    const Vec2 rise = leavingSlices().at(0).center() - board().plates[0].center;
+    EXPECT_NEAR(rise.x, 0, 0.5);
+    EXPECT_THAT(rise.y, testing::AllOf(testing::Ge(-0.01), testing::Le(30))) << step;
+    game.step();
+  }
+  EXPECT_EQ(board().plates[0].sliceCount(), 1);
+  game.wait(0.4);
+  EXPECT_THAT(leavingSlices(), testing::IsEmpty());
 }
 
 TEST_F(PlayAreaTest, AMixedPizzaCountsOnlyForAMixedTarget) {

@@ -83,6 +83,7 @@ const std::vector<Family> families{
     {"SR_Upper_Roller_{}.png", upTo(4)},
 
     {"PC_2X_Img_{}.png", upTo(2)},
+    {"PC_Bomb_Reach_{}.png", upTo(3)},
     {"PC_2X_Slice_{}_{}.png", upTo(2), upTo(2)},
     {"PC_Pizza_Big_{}_1.png", upTo(2)},
     {"PC_Pizza_Extra_Small_{}_5.png", upTo(2)},

@@ -53,22 +53,29 @@ int SeenBoard::Plate::sliceCount() const {
 SeenBoard SeenBoard::of(const harness::View& view) {
   SeenBoard board;
   int targetKind = 0;
-  // In drawing order, a plate's slices follow the plate and a target's count follows its icon.
+  // In drawing order, a plate's slices follow the plate and a target's count follows its icon. The
+  // slice in the pan comes after those of a pizza that is leaving its plate.
+  bool onPlate = false;
   for (const Seen& seen : view.nodes) {
     if (seen.image == "XQ_PA_BasePlate.png") {
       board.plates.push_back({seen.center()});
+      onPlate = true;
     } else if (isTarget(seen)) {
       targetKind = numbersIn(seen.image)[0];
     } else if (seen.text.ends_with(" X") && seen.text != "0 X") {
       board.wanted[targetKind] = std::stoi(seen.text);
     } else if (isSlice(seen)) {
       const std::vector<int> numbers = numbersIn(seen.image);
-      if (!board.plates.empty() && (seen.center() - board.plates.back().center).length() < 1) {
+      if (onPlate && (seen.center() - board.plates.back().center).length() < 1) {
         board.plates.back().kinds[numbers[1] - 1] = numbers[0];
       } else {
         board.kind = numbers[0];
         board.position = numbers[1];
       }
+      continue;
+    }
+    if (seen.image != "XQ_PA_pizza_up_part.png" && seen.image != "XQ_PA_BasePlate.png") {
+      onPlate = false;
     }
   }
   return board;
