@@ -23,13 +23,8 @@ namespace {
 constexpr Vec2 panCenter = windowCenter;
 constexpr double panRadius = 108;
 constexpr Seconds flightTime = 0.1;
-<<<<<<< HEAD
-=======
-constexpr int coinsForSlice = 1;
-constexpr int coinsForPizza = 6;
 /// Over the tray and the pan, beneath the next slice.
 constexpr int servedPizzaZ = 3;
->>>>>>> art
 
 }  // namespace
 
