@@ -2,17 +2,12 @@
 
 #include "app/layout.h"
 #include "box_cutter/kind.h"
+#include "box_cutter/rules.h"
 #include "engine/sprite.h"
 
 namespace box_cutter {
 
 using namespace engine;
-
-namespace {
-
-constexpr double bladeRadius = 10;
-
-}  // namespace
 
 Blade::Blade(Node& screen)
     : bladeStreak_(screen.add<MotionStreak>(MotionStreak::Style{.fadeTime = 0.3,

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "box_cutter/kind.h"
+#include "box_cutter/rules.h"
 #include "engine/actions.h"
 #include "engine/context.h"
 #include "engine/progress_timer.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int periodSeconds = 15;
 constexpr auto bombPicture = "Pizza_Hit_Bomb.png";
 
 std::vector<std::string> explosionFrames() {
@@ -33,7 +33,7 @@ Sprite& addItem(Node& screen, const std::string& picture, double scale, Kind kin
 
 void toss(Node& item, Seconds wait, int leftmost, double top) {
   const double x = randomInt(leftmost, 550);
-  item.run(sequence(delay(wait), engine::show(), jumpTo(1.0, {x, top}, 350)));
+  item.run(sequence(delay(wait), engine::show(), jumpTo(itemRiseTime, {x, top}, jumpHeight)));
 }
 
 /// Holds what was cut where it is, for its last step.
@@ -59,27 +59,29 @@ std::vector<std::string> PowerUps::pictureNames() {
 }
 
 void PowerUps::maybeThrowOne() {
-  const int draw = randomInt(1, 20);
+  const int draw = randomInt(1, powerUpDraws);
   if (powerUpRunning_) return;
-  if (draw <= 9) BombCome();
-  if (draw == 10) TimerCome();
-  if (draw == 15) TwoXCome();
+  if (draw <= lastBombDraw) BombCome();
+  if (draw == clockDraw) TimerCome();
+  if (draw == twoXDraw) TwoXCome();
 }
 
 void PowerUps::BombCome() {
-  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, 60);
-  toss(bomb, randomReal(1, 2), 200, 1000);
+  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, bombRadius);
+  toss(bomb, randomReal(1, 2), 200, bombTop);
 }
 
 void PowerUps::TimerCome() {
-  toss(addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, 60), 0.5, 300, 921);
+  toss(addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, clockRadius), itemWait, 300,
+       itemTop);
 }
 
 void PowerUps::TwoXCome() {
   const int twoXStyle = randomInt(1, 2);
-  Sprite& item = addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, 70);
+  Sprite& item =
+      addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, twoXRadius);
   item.body()->tag = twoXStyle;
-  toss(item, 0.5, 300, 921);
+  toss(item, itemWait, 300, itemTop);
 }
 
 void PowerUps::cutBomb(Node& bomb) {
@@ -121,7 +123,7 @@ void PowerUps::TouchTimer() {
 }
 
 void PowerUps::ScheduleTimer() {
-  if (--powerUpSeconds_ <= 3) warning_.flash(1, 0.5);
+  if (--powerUpSeconds_ <= warningSeconds) warning_.flash(1, 0.5);
   if (powerUpSeconds_ <= 0) endPeriod();
 }
 
