@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "box_cutter/kind.h"
+#include "box_cutter/rules.h"
 #include "engine/sprite.h"
 
 namespace box_cutter {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "box_cutter/rules.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 
@@ -42,8 +43,8 @@ public:
 
 private:
   engine::Sprite* lifeBoard_;
-  std::array<engine::Sprite*, 3> lifeSprites_{};
-  int lives_ = 3;
+  std::array<engine::Sprite*, startingLives> lifeSprites_{};
+  int lives_ = startingLives;
 };
 
 class Warning {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "box_cutter/rules.h"
+
 namespace box_cutter {
 
 using engine::Vec2;
@@ -10,6 +12,7 @@ namespace {
 
 /// Less than the blade's radius, so that a leg still covers every point that it stands for.
 constexpr double straightEnough = 8;
+static_assert(straightEnough < bladeRadius);
 
 double distanceFrom(const Leg& leg, Vec2 point) {
   const Vec2 along = leg.to - leg.from;

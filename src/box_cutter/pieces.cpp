@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "box_cutter/rules.h"
 #include "engine/actions.h"
 #include "engine/context.h"
 
@@ -78,8 +79,8 @@ void Pieces::throwPizza(double startY, double topY) {
   Piece& pizza = add(Kind::wholePizza, {startX, startY});
   pizza.hide();
   pizza.canLand = false;
-  pizza.run(sequence(delay(3.0), call([&pizza] { pizza.canLand = true; })));
-  pizza.run(sequence(delay(0.5), show(), jumpTo(1.5, {topX, topY}, 350)));
+  pizza.run(sequence(delay(pizzaSafeTime), call([&pizza] { pizza.canLand = true; })));
+  pizza.run(sequence(delay(0.5), show(), jumpTo(pizzaRiseTime, {topX, topY}, jumpHeight)));
   screen_.run(sequence(delay(0.6), call([] { audio().playEffect("throw.mp3"); })));
 }
 

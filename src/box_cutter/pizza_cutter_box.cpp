@@ -3,19 +3,12 @@
 
 #include "app/globals.h"
 #include "app/sound.h"
+#include "box_cutter/rules.h"
 
 namespace box_cutter {
 
 using namespace app;
 using namespace engine;
-
-namespace {
-
-constexpr Vec2 usualGravity{0, -200};
-constexpr Vec2 topBandGravity{0, -250};
-constexpr Vec2 clockGravity{0, -50};
-
-}  // namespace
 
 Pizza_Cutter_Box::Pizza_Cutter_Box()
     : Screen(Gate::withBackKey, tallLayout),
@@ -41,7 +34,7 @@ Pizza_Cutter_Box::Pizza_Cutter_Box()
 
   globals.PCCurrentScore = 0;
   everyFrame(&Pizza_Cutter_Box::update);
-  after(1.0, &Pizza_Cutter_Box::PizzaGeneratedMethod);
+  after(firstPizzaDelay, &Pizza_Cutter_Box::PizzaGeneratedMethod);
   ChangeTarget();
 }
 
@@ -76,7 +69,7 @@ void Pizza_Cutter_Box::onKeyReleased() {
 void Pizza_Cutter_Box::pauseInput() {
   blade_->loseTrack();
   Touch_Disable();
-  after(0.1, &Screen::Touch_Enable);
+  after(cutPause, &Screen::Touch_Enable);
 }
 
 void Pizza_Cutter_Box::stopPlay() {

@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "box_cutter/blade.h"
 #include "box_cutter/kind.h"
+#include "box_cutter/rules.h"
 #include "engine/actions.h"
 #include "engine/context.h"
 #include "engine/progress_timer.h"
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int periodSeconds = 15;
 constexpr auto bombPicture = "Pizza_Hit_Bomb.png";
 
 std::vector<std::string> explosionFrames() {
@@ -51,7 +51,7 @@ Sprite& addReach(Sprite& item, const std::string& ring, double radius, Seconds t
 
 void toss(Node& item, Seconds wait, int leftmost, double top) {
   const double x = randomInt(leftmost, 550);
-  item.run(sequence(delay(wait), engine::show(), jumpTo(1.0, {x, top}, 350)));
+  item.run(sequence(delay(wait), engine::show(), jumpTo(itemRiseTime, {x, top}, jumpHeight)));
 }
 
 /// Holds what was cut where it is, for its last step.
@@ -79,35 +79,33 @@ std::vector<std::string> PowerUps::pictureNames() {
 }
 
 void PowerUps::maybeThrowOne() {
-  const int draw = randomInt(1, 20);
+  const int draw = randomInt(1, powerUpDraws);
   if (powerUpRunning_) return;
-  if (draw <= 9) BombCome();
-  if (draw == 10) TimerCome();
-  if (draw == 15) TwoXCome();
+  if (draw <= lastBombDraw) BombCome();
+  if (draw == clockDraw) TimerCome();
+  if (draw == twoXDraw) TwoXCome();
 }
 
 void PowerUps::BombCome() {
-  constexpr double radius = 60;
-  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, radius);
-  addReach(bomb, fizzFrames().front(), radius, 2.0).run(repeatForever(animate(fizzFrames(), 0.08)));
-  toss(bomb, randomReal(1, 2), 200, 1000);
+  Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, bombRadius);
+  addReach(bomb, fizzFrames().front(), bombRadius, 2.0)
+      .run(repeatForever(animate(fizzFrames(), 0.08)));
+  toss(bomb, randomReal(1, 2), 200, bombTop);
 }
 
 void PowerUps::TimerCome() {
-  constexpr double radius = 60;
-  Sprite& clock = addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, radius);
-  addReach(clock, "PC_Prize_Reach.png", radius, 6.0);
-  toss(clock, 0.5, 300, 921);
+  Sprite& clock = addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, clockRadius);
+  addReach(clock, "PC_Prize_Reach.png", clockRadius, 6.0);
+  toss(clock, itemWait, 300, itemTop);
 }
 
 void PowerUps::TwoXCome() {
-  constexpr double radius = 70;
   const int twoXStyle = randomInt(1, 2);
   Sprite& item =
-      addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, radius);
-  addReach(item, "PC_Prize_Reach.png", radius, 6.0);
+      addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, twoXRadius);
+  addReach(item, "PC_Prize_Reach.png", twoXRadius, 6.0);
   item.body()->tag = twoXStyle;
-  toss(item, 0.5, 300, 921);
+  toss(item, itemWait, 300, itemTop);
 }
 
 void PowerUps::cutBomb(Node& bomb) {
@@ -149,7 +147,7 @@ void PowerUps::TouchTimer() {
 }
 
 void PowerUps::ScheduleTimer() {
-  if (--powerUpSeconds_ <= 3) warning_.flash(1, 0.5);
+  if (--powerUpSeconds_ <= warningSeconds) warning_.flash(1, 0.5);
   if (powerUpSeconds_ <= 0) endPeriod();
 }
 

@@ -5,6 +5,7 @@
 #include "box_cutter/game_over_screen.h"
 #include "box_cutter/packing.h"
 #include "box_cutter/pizza_cutter_box.h"
+#include "box_cutter/rules.h"
 
 namespace box_cutter {
 
@@ -32,10 +33,10 @@ void Pizza_Cutter_Box::PizzaGeneratedMethod() {
   pieces_.removeLeftovers();
   powerUps_->maybeThrowOne();
   everyFrame(&Pizza_Cutter_Box::TargetChecking);
-  pieces_.throwPizza(-143, 1100);
+  pieces_.throwPizza(-143, pizzaTop);
   if (throwsSecondPizza(randomInt(1, 10), score_)) {
     easyTargetNext_ = true;
-    pieces_.throwPizza(0, 921);
+    pieces_.throwPizza(0, secondPizzaTop);
   }
 }
 
@@ -78,8 +79,8 @@ void Pizza_Cutter_Box::fault() {
 
 void Pizza_Cutter_Box::endRound() {
   cancel(&Pizza_Cutter_Box::TargetChecking);
-  after(0.5, &Pizza_Cutter_Box::ChangeTarget);
-  after(1.0, &Pizza_Cutter_Box::PizzaGeneratedMethod);
+  after(nextTargetDelay, &Pizza_Cutter_Box::ChangeTarget);
+  after(nextPizzaDelay, &Pizza_Cutter_Box::PizzaGeneratedMethod);
   pauseInput();
 }
 

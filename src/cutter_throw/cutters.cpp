@@ -7,6 +7,7 @@
 #include "app/layout.h"
 #include "cutter_throw/bodies.h"
 #include "cutter_throw/paths.h"
+#include "cutter_throw/rules.h"
 #include "engine/actions.h"
 
 namespace cutter_throw {
@@ -23,14 +24,15 @@ void Cutters::addLauncher(Node& screen, int design, const ShapeFile& shapes) {
 
   using paths::to;
   startSpin(*launcher_, 4);
-  startScript(*launcher_, {{to(700, 170, 0.5)}, {to(70, 170, 1), to(700, 170, 1)}});
+  startScript(*launcher_, {{to(sweepRight, 170, firstSweepTime)},
+                           {to(sweepLeft, 170, sweepTime), to(sweepRight, 170, sweepTime)}});
 }
 
 void Cutters::throwOne() {
   const Vec2 start = launcher_->position();
   Sprite* cutter = launcher_->parent()->addPicture(launcher_->pictureName(), start, plain * 0.6);
-  setFloatingCircle(*cutter, 25, cutterMasks);
-  cutter->run(sequence(moveTo(0.8, {start.x, 1400}), removeSelf()));
+  setFloatingCircle(*cutter, cutterRadius, cutterMasks);
+  cutter->run(sequence(moveTo(flightTime, {start.x, flightTop}), removeSelf()));
 
   std::erase_if(thrownCutters_, [](const auto& thrown) { return !thrown; });
   thrownCutters_.emplace_back(cutter);

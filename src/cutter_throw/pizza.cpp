@@ -1,11 +1,10 @@
 #include "cutter_throw/pizza.h"
 
-#include <array>
-
 #include <fmt/core.h>
 
 #include "app/screen.h"
 #include "cutter_throw/bodies.h"
+#include "cutter_throw/rules.h"
 #include "cutter_throw/script.h"
 
 namespace cutter_throw {
@@ -14,13 +13,6 @@ using namespace app;
 using namespace engine;
 
 namespace {
-
-struct Size {
-  double scale;
-  double radius;
-};
-
-constexpr std::array<Size, 4> sizes{{{0.6, 40}, {0.7, 49}, {0.7, 49}, {0.8, 55}}};
 
 // A piece is tossed up a little, and flies away from the pizza's centre.
 constexpr Vec2 toss{0, 200};
@@ -43,8 +35,8 @@ bool breaksInHalves(int kind) {
 }  // namespace
 
 Pizza* Pizza::addTo(Node& screen, Vec2 position) {
-  auto* pizza = screen.add<Pizza>(randomInt(1, 5));
-  const Size size = sizes.at(randomInt(1, 4) - 1);
+  auto* pizza = screen.add<Pizza>(randomInt(1, pizzaKinds));
+  const PizzaSize size = pizzaSizes.at(randomInt(1, static_cast<int>(pizzaSizes.size())) - 1);
   pizza->setPosition(position);
   pizza->setScale(plain * size.scale);
   setFloatingCircle(*pizza, size.radius, pizzaMasks);

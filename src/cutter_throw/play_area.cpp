@@ -8,6 +8,7 @@
 #include "cutter_throw/level_layouts.h"
 #include "cutter_throw/level_screen.h"
 #include "cutter_throw/result_screen.h"
+#include "cutter_throw/rules.h"
 #include "engine/physics/physics_world.h"
 
 namespace cutter_throw {
@@ -16,8 +17,6 @@ using namespace app;
 using namespace engine;
 
 namespace {
-
-constexpr Vec2 gravity{0, -1500};
 
 std::vector<std::string> explosionFrames() {
   return numbered("Pizza_Hit_Bomb_{}.png", 1, 6);
@@ -113,7 +112,7 @@ void Pizza_Hit_PlayArea::breakPizza(Pizza& pizza, Pizza::Cause cause) {
   pizza.breakUp(shapeCatchHit_, cause);
   // Saved now, so that leaving while the last pieces fall does not lose the win.
   if (targets_.areAllBroken()) unlockLevel(levelNumber_ + 1);
-  after(1.0, &Pizza_Hit_PlayArea::LevelCompleted);
+  after(completionCheckDelay, &Pizza_Hit_PlayArea::LevelCompleted);
 }
 
 void Pizza_Hit_PlayArea::LevelCompleted() {
@@ -145,7 +144,7 @@ void Pizza_Hit_PlayArea::fail() {
   cancel(&Pizza_Hit_PlayArea::LevelFailed);
   Touch_Disable();
   backgroundSprite_->run(sequence(rotateTo(0.1, -5), rotateTo(0.1, 5), rotateTo(0.1, 0)));
-  after(1.0, &Pizza_Hit_PlayArea::ReplaceLevelFailed);
+  after(failureDelay, &Pizza_Hit_PlayArea::ReplaceLevelFailed);
 }
 
 void Pizza_Hit_PlayArea::ReplaceLevelFailed() {

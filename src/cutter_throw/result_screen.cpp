@@ -6,6 +6,7 @@
 #include "cutter_throw/level_layouts.h"
 #include "cutter_throw/level_screen.h"
 #include "cutter_throw/play_area.h"
+#include "cutter_throw/rules.h"
 #include "cutter_throw/shop_screen.h"
 
 namespace cutter_throw {
@@ -26,7 +27,7 @@ Pizza_Hit_LevelFailed::Pizza_Hit_LevelFailed() : Screen(Gate::withBackKey) {
   }
 
   addPicture("PH_LF_Score_Button.png", {391, 415}, upright);
-  addLabel(fmt::format("Score {}", globals.PHScoreCounter * 10),
+  addLabel(fmt::format("Score {}", globals.PHScoreCounter * pointsForPizza),
            {.font = fonts::rounded, .size = 50, .outline = ink}, {391, 415}, upright)
       ->setMaxWidth(330);
 

@@ -6,6 +6,7 @@
 #include "cutter_throw/bodies.h"
 #include "cutter_throw/level_layouts.h"
 #include "cutter_throw/level_motions.h"
+#include "cutter_throw/rules.h"
 
 namespace cutter_throw {
 
@@ -30,7 +31,7 @@ void Targets::addBombs(Node& screen, const LevelLayout& layout) {
   for (const BombPlace& place : layout.bombs) {
     Sprite* bomb =
         screen.addPicture("Pizza_Hit_Bomb.png", place.position, app::plain * place.scale);
-    setFloatingCircle(*bomb, 40, bombMasks);
+    setFloatingCircle(*bomb, bombRadius, bombMasks);
     bombs_.push_back(bomb);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "slice_hit/level_over_screen.h"
 #include "slice_hit/pause_screen.h"
+#include "slice_hit/rules.h"
 #include "slice_hit/run.h"
 
 namespace slice_hit {
@@ -20,13 +21,6 @@ constexpr Vec2 throwingPoint{383, 280};
 constexpr Vec2 blastPosition{388, 592};
 /// Of the plate, the hurdle and the slices.
 constexpr Vec2 playScale = plain * 1.2;
-
-constexpr Seconds flightTime = 0.5;
-constexpr Seconds reloadTime = 0.4;
-/// From the moment a slice is over the plate until it turns with it.
-constexpr Seconds stickDelay = 0.4;
-/// How much of the plate's turning in that time is made up for.
-constexpr int framesOfLead = 20;
 
 // The collision masks, which tell the two kinds of body apart.
 constexpr std::uint32_t hurdleKind = 1;
@@ -91,8 +85,9 @@ void CrustwedgeHit::RotateRight() {
 
 void CrustwedgeHit::RotateHardles() {
   hurdleImage_->stopAllActions();
-  hurdleImage_->run(repeatForever(rotateBy(10, randomInt(1, 3) == 1 ? 720 : -360)));
-  after(randomInt(5, 10), &CrustwedgeHit::RotateHardles);
+  hurdleImage_->run(repeatForever(
+      rotateBy(hurdleTurnTime, randomInt(1, 3) == 1 ? hurdleTurnForward : hurdleTurnBack)));
+  after(randomInt(shortestHurdleWait, longestHurdleWait), &CrustwedgeHit::RotateHardles);
 }
 
 void CrustwedgeHit::ChangePizzaStyle() {
@@ -135,13 +130,13 @@ void CrustwedgeHit::throwSlice() {
   slice->setScale(playScale);
   slice->run(moveTo(flightTime, platePosition));
   slices_.push_back({slice});
-  every(0.1, &CrustwedgeHit::CheckingCondition);
+  every(stickTestPeriod, &CrustwedgeHit::CheckingCondition);
 }
 
 void CrustwedgeHit::CheckingCondition() {
   if (!slices_.back().picture->overlaps(*plateImage_)) return;
   cancel(&CrustwedgeHit::CheckingCondition);
-  after(0.1, &CrustwedgeHit::CheckLevelCompleted);
+  after(countDelay, &CrustwedgeHit::CheckLevelCompleted);
   stickNewestSlice();
 }
 
@@ -165,7 +160,7 @@ void CrustwedgeHit::CheckLevelCompleted() {
   // Stored now, since the player may leave in the second before the next round.
   saveBestRound();
   Touch_Disable();
-  after(1.0, &CrustwedgeHit::LevelCompleted);
+  after(wonRoundDelay, &CrustwedgeHit::LevelCompleted);
 }
 
 // There is one hurdle, so every contact has a slice in it and loses the round.
@@ -185,7 +180,7 @@ bool CrustwedgeHit::onContactBegin(const Body& second) {
   Touch_Disable();
   audio().playEffect("Done_Plate.mp3");
   blastEffect_->restartAt(blastPosition);
-  after(1.5, &CrustwedgeHit::LevelFailed);
+  after(lostRoundDelay, &CrustwedgeHit::LevelFailed);
   return false;
 }
 

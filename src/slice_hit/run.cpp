@@ -2,16 +2,11 @@
 
 #include "app/globals.h"
 #include "app/save_keys.h"
+#include "slice_hit/rules.h"
 
 namespace slice_hit {
 
 using namespace app;
-
-namespace {
-
-constexpr int winsForAnOffer = 3;
-
-}  // namespace
 
 int beginRound() {
   globals.SliceHitLevel = keys::PizzaHitLevel.read();
@@ -33,7 +28,8 @@ void resetRun() {
 
 bool claimContinueOffer() {
   ++globals.SliceHitAdsCNT;
-  if (globals.SliceHitAdsCNT % 2 == 0 || globals.SliceHitVideoCNT < winsForAnOffer) return false;
+  if (globals.SliceHitAdsCNT % levelOversPerOffer == 0) return false;
+  if (globals.SliceHitVideoCNT < winsForAnOffer) return false;
   globals.SliceHitVideoCNT = 0;
   return true;
 }

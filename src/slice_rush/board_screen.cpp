@@ -11,6 +11,7 @@
 #include "slice_rush/level_list_screen.h"
 #include "slice_rush/order_display.h"
 #include "slice_rush/pizza.h"
+#include "slice_rush/rules.h"
 #include "slice_rush/tutorial.h"
 
 namespace slice_rush {
@@ -109,7 +110,7 @@ void Slice_Rush::spendChilli() {
   hintLabel_->setText(twoDigits(--hintCount_));
   keys::SRLevelHint.write(hintCount_);
   conveyor_->withdrawTopping();
-  after(0.1, &Slice_Rush::CommingMirch);
+  after(chilliDelay, &Slice_Rush::CommingMirch);
 }
 
 // --- The supply
@@ -143,7 +144,7 @@ bool Slice_Rush::onContactBegin(Body& a, Body& b) {
     landChilli(slice.tag - 1);
   }
   rider.node()->removeFromParent();
-  after(0.2, &Slice_Rush::ToppingsComming);
+  after(nextToppingDelay, &Slice_Rush::ToppingsComming);
   return true;
 }
 
@@ -151,13 +152,13 @@ void Slice_Rush::landTopping(int slice, int toppingId) {
   const auto [outcome, slot, plateFull] = plate_.land(slice, toppingId, targetCombos_);
   plateFullAtLanding_ = plateFull;
   if (outcome == Plate::Landing::noRoom) {
-    after(0.5, &Slice_Rush::CheckLevelFailed);
+    after(failureDelay, &Slice_Rush::CheckLevelFailed);
   } else {
     audio().playEffect("SR_PutSound.mp3");
     pizza_->showTopping(slice, slot, toppingId);
     if (outcome == Plate::Landing::matched) serve(slice);
   }
-  after(0.1, &Slice_Rush::PlatFullChecking);
+  after(fullPlateCheckDelay, &Slice_Rush::PlatFullChecking);
 }
 
 void Slice_Rush::landChilli(int slice) {
@@ -171,7 +172,7 @@ void Slice_Rush::serve(int slice) {
   // quits at once keeps the win.
   if (globals.targetSlice <= 0) unlockLevel(globals.SRSelectedLevel + 1);
   pizza_->serveSlice(slice);
-  after(1.0, &Slice_Rush::CheckLevelCompleted);
+  after(completionCheckDelay, &Slice_Rush::CheckLevelCompleted);
   after(0.2, &Slice_Rush::SliceAnimation);
 }
 
@@ -187,7 +188,7 @@ void Slice_Rush::SliceAnimation() {
 void Slice_Rush::PlatFullChecking() {
   // A match on the last free slot still fails, 0.6 s after its landing; if it won the level, the
   // completion follows a continue.
-  if (plateFullAtLanding_) after(0.5, &Slice_Rush::CheckLevelFailed);
+  if (plateFullAtLanding_) after(failureDelay, &Slice_Rush::CheckLevelFailed);
 }
 
 void Slice_Rush::CheckLevelFailed() {

@@ -1,6 +1,7 @@
 #include "slice_rush/conveyor.h"
 
 #include "app/screen.h"
+#include "slice_rush/rules.h"
 
 namespace slice_rush {
 
@@ -14,7 +15,6 @@ constexpr Vec2 chilliStart{619, 983};
 constexpr Vec2 descentTop{380, 925};
 /// Inside the top slice, so that every descent ends in a landing.
 constexpr Vec2 descentEnd{380, 400};
-constexpr Seconds sinkingTime = 4.0;
 
 /// Over the pizza, which is the conveyor's sibling.
 constexpr int riderZ = 1;
@@ -40,13 +40,14 @@ Sprite* Conveyor::addRider(int id, Kind kind, Vec2 start) {
 void Conveyor::sendTopping(int id) {
   isToppingReady_ = false;
   topping_ = addRider(id, toppingKind, toppingStart);
-  topping_->run(sequence(moveTo(1.0, descentTop), call([this] { isToppingReady_ = true; }),
+  topping_->run(sequence(moveTo(toppingArrival, descentTop),
+                         call([this] { isToppingReady_ = true; }),
                          moveTo(sinkingTime, descentEnd)));
 }
 
 void Conveyor::sendWaitingTopping(int id) {
   topping_ = addRider(id, toppingKind, toppingStart);
-  topping_->run(moveTo(0.5, descentTop));
+  topping_->run(moveTo(tutorialToppingArrival, descentTop));
 }
 
 void Conveyor::releaseTopping() {
@@ -56,14 +57,14 @@ void Conveyor::releaseTopping() {
 
 void Conveyor::sendChilli() {
   addRider(chilliId, chilliKind, chilliStart)
-      ->run(sequence(moveTo(0.2, descentTop), moveTo(3.0, descentEnd)));
+      ->run(sequence(moveTo(chilliArrival, descentTop), moveTo(chilliSinking, descentEnd)));
 }
 
 void Conveyor::dropTopping() {
   if (!topping_ || !isToppingReady_) return;
   isToppingReady_ = false;
   topping_->stopAllActions();
-  topping_->run(moveTo(0.2, descentEnd));
+  topping_->run(moveTo(dropTime, descentEnd));
 }
 
 void Conveyor::withdrawTopping() {

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "slice_rush/board_screen.h"
+#include "slice_rush/rules.h"
 
 namespace slice_rush {
 
@@ -11,10 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 ringCenter{390, 475};
-
-bool isContinueOffered() {
-  return globals.SRAdsCNT % 3 != 0 && globals.targetSlice <= 3;
-}
 
 }  // namespace
 
@@ -31,7 +28,8 @@ SliceRush_LevelFiled::SliceRush_LevelFiled() {
   addPoppingPicture("SR_LF_Pizza.png", ringCenter);
 
   video_ = add<VideoContinue>([this] { popScene(); });
-  if (isContinueOffered()) VideoContinue::offer(*ring, *continue_, *home_);
+  if (isContinueOffered(globals.SRAdsCNT, globals.targetSlice))
+    VideoContinue::offer(*ring, *continue_, *home_);
 }
 
 void SliceRush_LevelFiled::onTouchesEnded(Vec2 touchPoint) {
