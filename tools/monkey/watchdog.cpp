@@ -1,5 +1,6 @@
 #include "monkey/watchdog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -12,8 +13,10 @@ using namespace engine;
 
 namespace {
 
-/// The longest rightful spell without input is the splash's, of three seconds.
-constexpr Seconds longestWithoutInput = 5;
+/// The longest rightful spell without input is the splash's, of three seconds; the way from the hub
+/// through a loading screen takes 2.9 s. A board that is handed back with input off, and takes a
+/// touch again only when its next piece lands by itself, is dead for about five.
+constexpr Seconds longestWithoutInput = 4;
 constexpr Seconds longestOnOneScreen = 15 * 60;
 constexpr int mostScenes = 2;
 constexpr std::size_t mostNodes = 400;
@@ -59,7 +62,19 @@ private:
 void Watchdog::check() {
   Director& director = game_.director();
   ++steps_;
-  if (director.acceptsInput()) lastInput_ = time();
+  const Seconds withoutInput = time() - lastInput_;
+  const bool hadInput = withoutInput < 1.5 * stepTime;
+  if (director.acceptsInput()) {
+    if (!hadInput) {
+      Seconds& longest = longestSpells_[spellScreen_];
+      longest = std::max(longest, withoutInput);
+    }
+    lastInput_ = time();
+  } else if (hadInput) {
+    spellScreen_ = game_.screen();
+  }
+  // Every step, or a spell just over the limit could end between two inspections.
+  require(time() - lastInput_ <= longestWithoutInput, "input stays off");
 
   const bool arrived = scene_.get() != &director.runningScene();
   if (arrived) {
@@ -71,7 +86,6 @@ void Watchdog::check() {
 }
 
 void Watchdog::inspect() {
-  require(time() - lastInput_ <= longestWithoutInput, "input stays off");
   require(timeOnScreen() <= longestOnOneScreen, "no way leads on");
   require(game_.director().sceneCount() <= mostScenes, "the stack of scenes grows");
   require(game_.nodeCount() <= mostNodes, "the scene grows");

@@ -22,6 +22,9 @@ public:
   const std::map<std::string, int>& visits() const { return visits_; }
   /// Of everything drawn and heard so far. Two runs that differ, differ in this.
   std::size_t fingerprint() const { return fingerprint_; }
+  /// By the screen on which it began (the incoming one, in a transition): the longest spell without
+  /// input.
+  const std::map<std::string, engine::Seconds>& longestSpells() const { return longestSpells_; }
 
 private:
   void inspect();
@@ -35,6 +38,8 @@ private:
   std::map<std::string, int> visits_;
   std::map<std::string, int> lastVisit_;
   std::size_t fingerprint_ = 0;
+  std::string spellScreen_;
+  std::map<std::string, engine::Seconds> longestSpells_;
 };
 
 }  // namespace monkey
