@@ -85,7 +85,8 @@ TEST(Watchdog, CallsInputThatStaysOffLongerThanAnyScreenKeepsItADeadEnd) {
     engine::Seconds off;
     bool isDeadEnd;
   } cases[] = {{3.0, false}, {3.9, false}, {4.1, true}, {4.9, true}, {60, true}};
-  for (const auto& [off, isDeadEnd] : cases) {
+  for (const auto& [spell, isDeadEnd] : cases) {
+    const engine::Seconds off = spell;
     SCOPED_TRACE(off);
     harness::Harness game;
     game.startAt([off] { return sceneWithoutInputFor(off); });
@@ -101,6 +102,46 @@ TEST(Watchdog, CallsInputThatStaysOffLongerThanAnyScreenKeepsItADeadEnd) {
     } else {
       EXPECT_NO_THROW(play());
       EXPECT_NEAR(watchdog.longestSpells().at(""), off, engine::stepTime * 1.5);
+    }
+  }
+}
+
+// Levels and duels are won one at a time, and nothing that was won is taken back.
+TEST(Watchdog, CallsSavedProgressThatFallsOrLeapsAFault) {
+  const struct {
+    const char* key;
+    std::vector<int> values;
+    std::string fault;
+  } cases[] = {
+      {"TotalLevelOpen", {2, 3, 4}, ""},
+      {"TotalLevelOpen", {2, 4}, "TotalLevelOpen rose from 2 to 4 at once"},
+      {"UserWinning", {1, 2, 2}, ""},
+      {"UserWinning", {1, 3}, "UserWinning rose from 1 to 3 at once"},
+      {"SRSelectedLevel", {2, 1}, "SRSelectedLevel fell from 2 to 1"},
+      {"PHLevelOpen", {2, 1}, "PHLevelOpen fell from 2 to 1"},
+      // A run of the slice hit goes on after a video, so its best round may leap.
+      {"PizzaHitLevel", {4, 9}, ""},
+      {"PizzaHitLevel", {4, 3}, "PizzaHitLevel fell from 4 to 3"},
+  };
+  for (const auto& testCase : cases) {
+    const auto& [key, values, fault] = testCase;
+    SCOPED_TRACE(key + testing::PrintToString(values));
+    harness::Harness game;
+    game.startAt([] { return std::make_unique<engine::Scene>(); });
+    monkey::Watchdog watchdog(game);
+    const auto play = [&] {
+      for (const int value : testCase.values) {
+        game.store().writeInt(testCase.key, value);
+        for (int step = 0; step < engine::stepsPerSecond; ++step) {
+          game.step();
+          watchdog.check();
+        }
+      }
+    };
+    if (fault.empty()) {
+      EXPECT_NO_THROW(play());
+    } else {
+      EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(fault));
     }
   }
 }

@@ -28,6 +28,8 @@ public:
 
 private:
   void inspect();
+  /// Throws if a level, a best round or the duels won fell, or a level rose by more than one win.
+  void checkProgress();
 
   harness::Harness& game_;
   long steps_ = 0;
@@ -38,6 +40,7 @@ private:
   std::map<std::string, int> visits_;
   std::map<std::string, int> lastVisit_;
   std::size_t fingerprint_ = 0;
+  std::map<std::string, int> progress_;
   std::string spellScreen_;
   std::map<std::string, engine::Seconds> longestSpells_;
 };
