@@ -98,7 +98,8 @@ TEST(Watchdog, CallsInputThatStaysOffLongerThanAnyScreenKeepsItADeadEnd) {
       }
     };
     if (isDeadEnd) {
-      EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>("input stays off"));
+      EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(
+                            testing::StartsWith("input stays off, since 0.00 s")));
     } else {
       EXPECT_NO_THROW(play());
       EXPECT_NEAR(watchdog.longestSpells().at(""), off, engine::stepTime * 1.5);

@@ -89,7 +89,8 @@ void Watchdog::check() {
     spellScreen_ = game_.screen();
   }
   // Every step, or a spell just over the limit could end between two inspections.
-  require(time() - lastInput_ <= longestWithoutInput, "input stays off");
+  require(time() - lastInput_ <= longestWithoutInput,
+          fmt::format("input stays off, since {:.2f} s on {}", lastInput_, spellScreen_));
 
   const bool arrived = scene_.get() != &director.runningScene();
   if (arrived) {
