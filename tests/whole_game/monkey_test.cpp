@@ -77,9 +77,9 @@ engine::ScenePtr sceneWithoutInputFor(engine::Seconds off) {
   return scene;
 }
 
-// A board that waits for its next piece before it takes a touch again keeps input off for about
-// five seconds, the splash for three. The spell is measured at every step, not only when the
-// watchdog looks at the scene.
+// The splash rightly keeps input off for three seconds; a board handed back with input off comes to
+// life only when its next piece lands by itself, some five seconds later. The spell is measured at
+// every step, not only when the watchdog looks at the scene.
 TEST(Watchdog, CallsInputThatStaysOffLongerThanAnyScreenKeepsItADeadEnd) {
   const struct {
     engine::Seconds off;
