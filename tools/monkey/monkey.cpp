@@ -73,11 +73,12 @@ void Monkey::act() {
   if (game_.director().wantsText() && chance(60)) {
     type();
   } else if (wantsToLeave() && chance(isHomesick() ? 90 : 10)) {
-    game_.back();
+    back();
   } else if (chance(20)) {
     drag();
   } else if (chance(1)) {
     // A report that nobody is waiting for any more.
+    trace("a late report of a video");
     game_.ads().report(static_cast<harness::AdOutcome>(random_.integer(0, 3)));
   } else {
     const Vec2 point = pickPoint();
@@ -95,7 +96,21 @@ void Monkey::pass(int steps) {
   for (; steps > 0; --steps) {
     game_.step();
     watchdog_.check();
+    if (watchdog_.time() < traceFrom_) continue;
+    const std::string screen = game_.screen();
+    const bool input = game_.director().acceptsInput();
+    if (screen != tracedScreen_ || input != tracedInput_) {
+      trace("{}, input {}", screen, input ? "on" : "off");
+      tracedScreen_ = screen;
+      tracedInput_ = input;
+    }
   }
+}
+
+template <class... Args>
+void Monkey::trace(fmt::format_string<Args...> format, Args&&... args) {
+  if (watchdog_.time() < traceFrom_) return;
+  fmt::print("{:9.3f} {}\n", watchdog_.time(), fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// Mostly somewhere on a picture, since that is where the buttons are.
@@ -111,9 +126,15 @@ Vec2 Monkey::pickPoint() {
 }
 
 void Monkey::tap(Vec2 point) {
+  trace("tap {:.0f} {:.0f}", point.x, point.y);
   game_.down(point);
   pass(random_.integer(0, 4));
   game_.up(point);
+}
+
+void Monkey::back() {
+  trace("back");
+  game_.back();
 }
 
 void Monkey::drag() {
@@ -121,17 +142,22 @@ void Monkey::drag() {
   // A mouse can leave the window with its button held.
   const Vec2 to = chance(10) ? pickPoint() * 3 - designSize : pickPoint();
   const int moves = random_.integer(1, 15);
+  trace("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
   game_.down(from);
   for (int move = 1; move <= moves; ++move) {
     game_.move(lerp(from, to, static_cast<double>(move) / moves));
     pass(random_.integer(0, 2));
     // All that the game learns of being minimised: no time passes, and the touch is gone.
-    if (chance(1)) game_.director().cancelTouch();
+    if (chance(1)) {
+      trace("minimised");
+      game_.director().cancelTouch();
+    }
   }
   game_.up(to);
 }
 
 void Monkey::type() {
+  trace("types");
   if (chance(25)) return game_.backspace();
   if (chance(15)) return game_.enter();
   game_.type(texts[random_.integer(0, texts.size() - 1)]);

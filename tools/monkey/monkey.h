@@ -2,6 +2,10 @@
 // and every outcome of a video. It stays on each screen for a while and then looks for the way out.
 #pragma once
 
+#include <limits>
+
+#include <fmt/core.h>
+
 #include "engine/random.h"
 #include "monkey/watchdog.h"
 
@@ -17,6 +21,9 @@ public:
   /// One gesture and the pause after it.
   void act();
 
+  /// From this game time on, prints each gesture, and each change of screen or of the input switch.
+  void traceFrom(engine::Seconds time) { traceFrom_ = time; }
+
   const Watchdog& watchdog() const { return watchdog_; }
   harness::Harness& game() { return game_; }
 
@@ -31,6 +38,9 @@ private:
   void tap(engine::Vec2 point);
   void drag();
   void type();
+  void back();
+  template <class... Args>
+  void trace(fmt::format_string<Args...> format, Args&&... args);
 
   std::uint32_t seed_;
   engine::Random random_;
@@ -39,6 +49,9 @@ private:
   engine::Seconds stay_ = 0;
   int visit_ = -1;
   int lastHubVisit_ = 0;
+  engine::Seconds traceFrom_ = std::numeric_limits<double>::infinity();
+  std::string tracedScreen_;
+  bool tracedInput_ = false;
 };
 
 }  // namespace monkey

@@ -22,9 +22,14 @@ public:
   const std::map<std::string, int>& visits() const { return visits_; }
   /// Of everything drawn and heard so far. Two runs that differ, differ in this.
   std::size_t fingerprint() const { return fingerprint_; }
+  /// By the screen on which it began (the incoming one, in a transition): the longest spell without
+  /// input.
+  const std::map<std::string, engine::Seconds>& longestSpells() const { return longestSpells_; }
 
 private:
   void inspect();
+  /// Throws if a level, a best round or the duels won fell, or a level rose by more than one win.
+  void checkProgress();
 
   harness::Harness& game_;
   long steps_ = 0;
@@ -35,6 +40,9 @@ private:
   std::map<std::string, int> visits_;
   std::map<std::string, int> lastVisit_;
   std::size_t fingerprint_ = 0;
+  std::map<std::string, int> progress_;
+  std::string spellScreen_;
+  std::map<std::string, engine::Seconds> longestSpells_;
 };
 
 }  // namespace monkey
