@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "app/save_keys.h"
+#include "harness/temporary_folder.h"
+#include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/save_file.h"
@@ -9,6 +11,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Values = std::map<std::string, platform::SaveFile::Value>;
 
 const Values firstLaunch{
@@ -26,6 +29,9 @@ class DoomedStore : public engine::Store {
 public:
   DoomedStore(Store& save, int writesLeft) : save_(save), writesLeft_(writesLeft) {}
 
+  bool holds(const std::string& key, engine::ValueKind kind) const override {
+    return save_.holds(key, kind);
+  }
   bool readBool(const std::string& key) const override { return save_.readBool(key); }
   int readInt(const std::string& key) const override { return save_.readInt(key); }
   std::string readText(const std::string& key) const override { return save_.readText(key); }
@@ -60,6 +66,46 @@ TEST(FirstLaunch, EndsWithEveryDefaultWhereverAnEarlierOneWasKilled) {
     game.start();
     EXPECT_EQ(game.saveFile().values(), firstLaunch) << "killed after " << writes << " writes";
     EXPECT_EQ(app::globals.ScoreCNT, 150);
+  }
+}
+
+TEST(FirstLaunch, NeverReplacesAValueThatReadsAndKeepsACopyOfWhatItResets) {
+  const harness::TemporaryFolder folder;
+  const fs::path kept = folder.path() / "damaged-1.sqlite";
+  // The flag of the first launch holds another type, or what reads as no type at all.
+  for (const char* damage : {"UPDATE progress SET type = 'int' WHERE key = 'FirstTimeLaunchKQ'",
+                             "UPDATE progress SET value = 'yes' WHERE key = 'FirstTimeLaunchKQ'"}) {
+    fs::remove_all(folder.path());
+    harness::Harness game({.saveFolder = folder.path()});
+    game.writeFirstLaunchDefaults();
+    game.store().writeInt("TotalLevelOpen", 17);
+    game.store().writeInt("ScoreCNT", 4321);
+    game.store().writeText("UserName", "Ida");
+    game.store().flush();
+    platform::Database(folder.path() / platform::SaveFile::fileName,
+                       platform::Database::Access::readWrite)
+        .execute(damage);
+
+    game.start();
+    Values expected = firstLaunch;
+    expected["TotalLevelOpen"] = 17;
+    expected["ScoreCNT"] = 4321;
+    expected["UserName"] = "Ida";
+    EXPECT_EQ(game.saveFile().values(), expected) << damage;
+    EXPECT_EQ(app::globals.ScoreCNT, 4321);
+    EXPECT_EQ(app::globals.TotalLevelOpen, 17);
+    ASSERT_TRUE(fs::exists(kept)) << damage;
+
+    // The copy is the save as it was.
+    fs::create_directories(folder.path() / "copy");
+    fs::copy_file(kept, folder.path() / "copy" / platform::SaveFile::fileName);
+    const platform::SaveFile copy(folder.path() / "copy", [](const auto&) {});
+    EXPECT_EQ(copy.readInt("ScoreCNT"), 4321);
+    EXPECT_FALSE(copy.holds("FirstTimeLaunchKQ", engine::ValueKind::boolean));
+
+    game.start();
+    EXPECT_EQ(game.saveFile().values(), expected);
+    EXPECT_FALSE(fs::exists(folder.path() / "damaged-2.sqlite"));
   }
 }
 
