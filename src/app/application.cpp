@@ -88,6 +88,7 @@ Application::~Application() {
 }
 
 void Application::launch() {
+  director_.assets().checkFiles();
   writeFirstLaunchDefaults();
   repairLevels();
   loadGlobals();

@@ -1,7 +1,9 @@
+#include <fstream>
 #include <limits>
 
 #include "app/application.h"
 #include "app/save_keys.h"
+#include "engine/asset_error.h"
 #include "harness/temporary_folder.h"
 #include "platform/database.h"
 #include "platform/folders.h"
@@ -12,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using Values = std::map<std::string, platform::SaveFile::Value>;
 
 const Values firstLaunch{
@@ -106,6 +109,39 @@ TEST(FirstLaunch, NeverReplacesAValueThatReadsAndKeepsACopyOfWhatItResets) {
     game.start();
     EXPECT_EQ(game.saveFile().values(), expected);
     EXPECT_FALSE(fs::exists(folder.path() / "damaged-2.sqlite"));
+  }
+}
+
+TEST(FirstLaunch, NamesAGameFileThatIsMissingOrEmptyBeforeAnyScreen) {
+  const harness::TemporaryFolder assets;
+  for (const auto& file : fs::directory_iterator(platform::assetFolder()))
+    fs::create_symlink(file, assets.path() / file.path().filename());
+  harness::Harness game;
+  platform::SdlGraphics graphics(platform::assetFolder());
+  engine::PushService push;
+  const engine::Services services{graphics,    game.audio(), game.store(),
+                                  game.host(), game.ads(),   push};
+  for (const std::string name : {"tap button.mp3", "Franklin Gothic Demi Regular.ttf",
+                                 "SliceRush_LevelData.plist", "SR_Topings_11.png"}) {
+    const fs::path file = assets.path() / name;
+    ASSERT_TRUE(fs::is_symlink(file)) << name;
+    fs::remove(file);
+    for (const bool empty : {false, true}) {
+      if (empty) std::ofstream{file};
+      bool built = false;
+      app::Application broken(services, assets.path(), 1,
+                              {.splash =
+                                   [&] {
+                                     built = true;
+                                     return std::make_unique<engine::Scene>();
+                                   }},
+                              {});
+      EXPECT_THAT([&] { broken.launch(); },
+                  testing::ThrowsMessage<engine::AssetError>(HasSubstr(name)));
+      EXPECT_FALSE(built) << name;
+    }
+    fs::remove(file);
+    fs::create_symlink(platform::assetFolder() / name, file);
   }
 }
 

@@ -195,6 +195,15 @@ TEST_F(Program, NamesAMissingOrMalformedAsset) {
     expectFailure(name);
     fs::rename(folder.path() / name, assets / name);
   }
+  // Only used in play, and decoded only then, but looked for at the start.
+  for (const std::string name : {"tap button.mp3", "SH_Plate_2.png"}) {
+    fs::remove(assets / name);
+    expectFailure(name);
+    std::ofstream{assets / name};
+    expectFailure(name);
+    fs::remove(assets / name);
+    fs::create_symlink(platform::assetFolder() / name, assets / name);
+  }
 }
 
 }  // namespace
