@@ -163,7 +163,7 @@ void SaveFile::keepCopyBeforeReset() {
   const fs::path kept = nextNameAside();
   database_->copyTo(kept);
   misfits_.clear();  // The copy holds them all.
-  warn_(fmt::format("Part of the save could not be read and is reset: the old file is kept as {}",
+  warn_(fmt::format("Unreadable progress reset, old save kept: the old file is kept as {}",
                     kept.string()));
 }
 
