@@ -127,7 +127,7 @@ TEST(FirstLaunch, NamesAGameFileThatIsMissingOrEmptyBeforeAnyScreen) {
     ASSERT_TRUE(fs::is_symlink(file)) << name;
     fs::remove(file);
     for (const bool empty : {false, true}) {
-      if (empty) std::ofstream{file};
+      if (empty) std::ofstream(file).close();
       bool built = false;
       app::Application broken(services, assets.path(), 1,
                               {.splash =

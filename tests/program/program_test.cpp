@@ -238,7 +238,7 @@ TEST_F(Program, NamesAMissingOrMalformedAsset) {
   for (const std::string name : {"tap button.mp3", "SH_Plate_2.png"}) {
     fs::remove(assets / name);
     expectFailure(name);
-    std::ofstream{assets / name};
+    std::ofstream(assets / name).close();
     expectFailure(name);
     fs::remove(assets / name);
     fs::create_symlink(platform::assetFolder() / name, assets / name);
