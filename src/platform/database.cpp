@@ -13,6 +13,8 @@ namespace {
 
 /// How long to wait for a second copy of the game to finish its write.
 constexpr int busyMilliseconds = 250;
+/// How long a fold that must happen waits for one that is under way.
+constexpr int foldMilliseconds = 5000;
 
 int check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
@@ -118,9 +120,21 @@ bool Database::foldLog(bool waiting) {
   execute("PRAGMA schema_version");
   int frames = 0;
   int folded = 0;
-  check(sqlite3_wal_checkpoint_v2(handle_.get(), nullptr,
-                                  waiting ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
-                                  &frames, &folded));
+  const auto fold = [&] {
+    return sqlite3_wal_checkpoint_v2(
+        handle_.get(), nullptr, waiting ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+        &frames, &folded);
+  };
+  int result = fold();
+  // Waiting is for when nothing else will do, so it also waits out a fold of another connection,
+  // which SQLite answers at once with "busy".
+  constexpr int pauseMilliseconds = 10;
+  for (int waited = 0; waiting && result == SQLITE_BUSY && waited < foldMilliseconds;
+       waited += pauseMilliseconds) {
+    sqlite3_sleep(pauseMilliseconds);
+    result = fold();
+  }
+  check(result);
   return folded == frames;
 }
 

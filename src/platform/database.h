@@ -65,8 +65,9 @@ public:
   void rollBack();
   /// Until this is called, closing leaves the file and its log as they were found.
   void foldLogOnClose();
-  /// Copies what the log holds into the file, and returns whether that was all of it. `waiting`
-  /// also waits for a writer to finish, and then empties the log file, which otherwise keeps its
+  /// Copies what the log holds into the file, and returns whether that was all of it; it never
+  /// holds up a writer. `waiting` instead waits for writers and for another connection's fold to
+  /// finish, for up to a few seconds, and then empties the log file, which otherwise keeps its
   /// length for the frames to come.
   bool foldLog(bool waiting);
   /// `committed` is told, after each commit, how many pages the log holds.

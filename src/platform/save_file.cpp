@@ -206,9 +206,9 @@ void SaveFile::pushLogToDisk() {
   if (logFrames_ > longLogFrames) {
     try {
       if (!logFolder_) logFolder_ = std::make_unique<Database>(file_, Database::Access::readWrite);
-      // A fold takes the log to the disk first. The game writes on meanwhile, and its first write
-      // after a fold that leaves nothing behind starts the log over. Writes that come during a fold
-      // are folded after it, in a shorter one.
+      // A fold takes the log to the disk first. It never holds up the game's writes, and the first
+      // write after a fold that leaves nothing behind starts the log over. Writes that come during
+      // a fold are folded after it, in a shorter one.
       constexpr int mostFolds = 8;
       for (int folds = 0; folds < mostFolds; ++folds) {
         const int frames = logFrames_;
