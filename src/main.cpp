@@ -1,11 +1,13 @@
 // Puts the platform, the engine and the screens together, and turns any failure into one line.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/application.h"
 #include "app/sound.h"
 #include "platform/desktop.h"
+#include "platform/folder_lock.h"
 #include "platform/folders.h"
 #include "screens/all_routes.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr int exitBadOption = 2;
 
 void play(const platform::Options& options) {
+  const platform::FolderLock lock(options.saveFolder);
   const app::BuildSettings settings = app::BuildSettings::configured();
   platform::Desktop desktop(options, app::musicFile, settings.AppActivityClassName);
   app::Application game(desktop.services(), platform::assetFolder(), std::random_device()(),
@@ -22,17 +25,34 @@ void play(const platform::Options& options) {
   desktop.run(game.director());
 }
 
+/// In the window of this copy, if it can open one; standard error has told it already.
+void showAlreadyRunning(const platform::Options& options) {
+  try {
+    platform::Desktop desktop(options, app::musicFile,
+                              app::BuildSettings::configured().AppActivityClassName,
+                              platform::Desktop::Save::leftAlone);
+    desktop.showAlreadyRunning();
+  } catch (const std::exception&) {
+    // No display, most likely: standard error is all there is.
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::optional<platform::Options> options;
   try {
-    const platform::Options options = platform::parseOptions(argc, argv, CINDRELMO_VERSION);
-    if (options.answer) {
-      std::cout << *options.answer;
+    options = platform::parseOptions(argc, argv, CINDRELMO_VERSION);
+    if (options->answer) {
+      std::cout << *options->answer;
     } else {
-      play(options);
+      play(*options);
     }
     return EXIT_SUCCESS;
+  } catch (const platform::AlreadyRunning& error) {
+    std::cerr << "cindrelmo: " << error.what() << '\n';
+    showAlreadyRunning(*options);
+    return EXIT_FAILURE;
   } catch (const platform::OptionError& error) {
     std::cerr << "cindrelmo: " << error.what() << " (try --help)\n";
     return exitBadOption;

@@ -16,22 +16,27 @@ Application* current = nullptr;
 
 // Each flag is written after the values it stands for, so that a kill in between loses nothing.
 
+/// Fills in what the save lacks. A value that reads is progress, even where the flag that stands
+/// for all of them does not read.
 void writeFirstLaunchDefaults() {
   if (keys::FirstTimeLaunchKQ.read()) return;
-  keys::TotalLevelOpen.write(1);
-  keys::ScoreCNT.write(150);
-  keys::UserName.write("ABC");
-  keys::UserGender.write(1);
-  keys::UserProfile.write(1);
-  keys::FirstEnter.write(false);
-  keys::UserWinning.write(0);
-  keys::PizzaHitLevel.write(1);
-  keys::PHLevelOpen.write(1);
-  keys::SelectedCutter.write(1);
-  keys::PCBestScore.write(0);
-  keys::SRSelectedLevel.write(1);
-  keys::SRLevelHint.write(1);
-  keys::SRInstruction.write(false);
+  const auto fill = [](const auto& key, const auto& value) {
+    if (!key.isStored()) key.write(value);
+  };
+  fill(keys::TotalLevelOpen, 1);
+  fill(keys::ScoreCNT, 150);
+  fill(keys::UserName, "ABC");
+  fill(keys::UserGender, 1);
+  fill(keys::UserProfile, 1);
+  fill(keys::FirstEnter, false);
+  fill(keys::UserWinning, 0);
+  fill(keys::PizzaHitLevel, 1);
+  fill(keys::PHLevelOpen, 1);
+  fill(keys::SelectedCutter, 1);
+  fill(keys::PCBestScore, 0);
+  fill(keys::SRSelectedLevel, 1);
+  fill(keys::SRLevelHint, 1);
+  fill(keys::SRInstruction, false);
   keys::FirstTimeLaunchKQ.write(true);
 }
 
@@ -83,6 +88,7 @@ Application::~Application() {
 }
 
 void Application::launch() {
+  director_.assets().checkFiles();
   writeFirstLaunchDefaults();
   repairLevels();
   loadGlobals();

@@ -16,7 +16,8 @@ public:
   Application& operator=(const Application&) = delete;
   ~Application();
 
-  /// Prepares the save, loads the globals, starts the music and shows the splash.
+  /// Checks the game's files, prepares the save, loads the globals, starts the music and shows
+  /// the splash. Throws AssetError if a file is missing.
   void launch();
 
   engine::Director& director() { return director_; }

@@ -8,6 +8,7 @@
 namespace app {
 
 using engine::store;
+using engine::ValueKind;
 
 bool BoolKey::read() const {
   return store().readBool(name);
@@ -16,6 +17,10 @@ bool BoolKey::read() const {
 void BoolKey::write(bool value) const {
   store().writeBool(name, value);
   store().flush();
+}
+
+bool BoolKey::isStored() const {
+  return store().holds(name, ValueKind::boolean);
 }
 
 int IntKey::read() const {
@@ -31,6 +36,10 @@ int IntKey::inRange(int value) const {
   return std::clamp(value, lowest, highest);
 }
 
+bool IntKey::isStored() const {
+  return store().holds(name, ValueKind::integer);
+}
+
 std::string TextKey::read() const {
   return engine::printablePrefix(store().readText(name), maxLength);
 }
@@ -38,6 +47,10 @@ std::string TextKey::read() const {
 void TextKey::write(const std::string& value) const {
   store().writeText(name, value);
   store().flush();
+}
+
+bool TextKey::isStored() const {
+  return store().holds(name, ValueKind::text);
 }
 
 }  // namespace app

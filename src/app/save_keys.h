@@ -11,6 +11,8 @@ struct BoolKey {
 
   bool read() const;
   void write(bool value) const;
+  /// Whether the save holds a value that reads as this key's type.
+  bool isStored() const;
 };
 
 struct IntKey {
@@ -21,6 +23,7 @@ struct IntKey {
   int read() const;
   void write(int value) const;
   int inRange(int value) const;
+  bool isStored() const;
 };
 
 struct TextKey {
@@ -29,6 +32,7 @@ struct TextKey {
 
   std::string read() const;
   void write(const std::string& value) const;
+  bool isStored() const;
 };
 
 namespace keys {

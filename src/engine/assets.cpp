@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,16 @@ namespace {
 
 /// Written by the baker: a line for each picture, with its width, height and name between tabs.
 constexpr auto indexFile = "pictures.index";
+/// Also written by the baker: the name of every other file, a line each.
+constexpr auto listFile = "files.index";
+
+std::string readWhole(const std::string& folder, const std::string& name) {
+  const std::ifstream file(folder + "/" + name, std::ios::binary);
+  if (!file) throw AssetError(name, "cannot be read from " + folder);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
+}
 
 }  // namespace
 
@@ -44,11 +55,18 @@ PicturePtr Assets::picture(const std::string& name) {
 
 std::string Assets::readFile(const std::string& name) const {
   if (onRead) onRead(name);
-  const std::ifstream file(folder_ + "/" + name, std::ios::binary);
-  if (!file) throw AssetError(name, "cannot be read from " + folder_);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return std::move(contents).str();
+  return readWhole(folder_, name);
+}
+
+void Assets::checkFiles() const {
+  // Not a read that play asks for, so onRead is not told.
+  std::istringstream names(readWhole(folder_, listFile));
+  for (std::string name; std::getline(names, name);) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(folder_ + "/" + name, missing);
+    if (missing) throw AssetError(name, "cannot be found in " + folder_);
+    if (size == 0) throw AssetError(name, "is empty, in " + folder_);
+  }
 }
 
 void Assets::releaseUnused() {

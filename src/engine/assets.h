@@ -25,6 +25,9 @@ public:
 
   PicturePtr picture(const std::string& name);
   std::string readFile(const std::string& name) const;
+  /// Makes sure that every file the game may ask for is there and not empty, without reading
+  /// them, so that a broken installation shows at once rather than in the middle of play.
+  void checkFiles() const;
 
   /// Drops the pictures that nobody holds. Runs when a scene has gone, not when a sprite does, so
   /// that a picture which comes and goes during play is read only once.

@@ -22,10 +22,16 @@ public:
   virtual void stopAllEffects() = 0;
 };
 
+/// In the order of the store's reads below.
+enum class ValueKind { boolean, integer, text };
+
 /// Saved progress. A key that is absent, or holds another type, reads as false, 0 or "".
 class Store {
 public:
   virtual ~Store() = default;
+
+  /// Whether the key holds a value that reads as that kind.
+  virtual bool holds(const std::string& key, ValueKind kind) const = 0;
 
   virtual bool readBool(const std::string& key) const = 0;
   virtual int readInt(const std::string& key) const = 0;

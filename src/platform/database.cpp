@@ -3,18 +3,27 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#ifndef SQLITE_DEFAULT_WAL_AUTOCHECKPOINT
+#define SQLITE_DEFAULT_WAL_AUTOCHECKPOINT 1000
+#endif
+
 namespace platform {
 
 namespace {
 
 /// How long to wait for a second copy of the game to finish its write.
 constexpr int busyMilliseconds = 250;
+/// How long a fold that must happen waits for one that is under way.
+constexpr int foldMilliseconds = 5000;
 
 int check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   // Our SQL is fixed, so a plain error means that the file holds somebody else's tables.
-  throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB ||
-                                                  result == SQLITE_ERROR);
+  const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  using Cause = DatabaseError::Cause;
+  throw DatabaseError(sqlite3_errstr(result), damage                  ? Cause::damage
+                                              : result == SQLITE_FULL ? Cause::noRoom
+                                                                      : Cause::other);
 }
 
 std::string toUri(const std::filesystem::path& file) {
@@ -104,6 +113,49 @@ void Database::rollBack() {
 
 void Database::foldLogOnClose() {
   sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool Database::foldLog(bool waiting) {
+  // A connection learns that the file has a log when it first reads it.
+  execute("PRAGMA schema_version");
+  int frames = 0;
+  int folded = 0;
+  const auto fold = [&] {
+    return sqlite3_wal_checkpoint_v2(
+        handle_.get(), nullptr, waiting ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+        &frames, &folded);
+  };
+  int result = fold();
+  // Waiting is for when nothing else will do, so it also waits out a fold of another connection,
+  // which SQLite answers at once with "busy".
+  constexpr int pauseMilliseconds = 10;
+  for (int waited = 0; waiting && result == SQLITE_BUSY && waited < foldMilliseconds;
+       waited += pauseMilliseconds) {
+    sqlite3_sleep(pauseMilliseconds);
+    result = fold();
+  }
+  check(result);
+  return folded == frames;
+}
+
+void Database::watchLog(std::function<void(int frames)> committed) {
+  logWatch_ = std::move(committed);
+  sqlite3_wal_hook(
+      handle_.get(),
+      [](void* watch, sqlite3* connection, const char* database, int frames) {
+        (*static_cast<std::function<void(int)>*>(watch))(frames);
+        // What SQLite does by itself when nobody watches.
+        if (frames >= SQLITE_DEFAULT_WAL_AUTOCHECKPOINT)
+          sqlite3_wal_checkpoint(connection, database);
+        return SQLITE_OK;
+      },
+      &logWatch_);
+}
+
+void Database::copyTo(const std::filesystem::path& file) {
+  Statement copy = prepare("VACUUM INTO ?");  // A bound name, so no path can change the SQL.
+  copy.bind(1, file.string());
+  copy.run();
 }
 
 }  // namespace platform

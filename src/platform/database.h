@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,14 +17,18 @@ namespace platform {
 
 class DatabaseError : public std::runtime_error {
 public:
-  DatabaseError(const std::string& message, bool isDamage)
-      : std::runtime_error(message), isDamage_(isDamage) {}
+  enum class Cause { damage, noRoom, other };
+
+  DatabaseError(const std::string& message, Cause cause)
+      : std::runtime_error(message), cause_(cause) {}
 
   /// The fault is in the file's contents, rather than in reaching or writing it.
-  bool isDamage() const { return isDamage_; }
+  bool isDamage() const { return cause_ == Cause::damage; }
+  /// The disk is full.
+  bool isNoRoom() const { return cause_ == Cause::noRoom; }
 
 private:
-  bool isDamage_;
+  Cause cause_;
 };
 
 class Statement {
@@ -60,10 +65,20 @@ public:
   void rollBack();
   /// Until this is called, closing leaves the file and its log as they were found.
   void foldLogOnClose();
+  /// Copies what the log holds into the file, and returns whether that was all of it; it never
+  /// holds up a writer. `waiting` instead waits for writers and for another connection's fold to
+  /// finish, for up to a few seconds, and then empties the log file, which otherwise keeps its
+  /// length for the frames to come.
+  bool foldLog(bool waiting);
+  /// `committed` is told, after each commit, how many pages the log holds.
+  void watchLog(std::function<void(int frames)> committed);
+  /// Writes a copy of the whole database, as it stands, to a new file.
+  void copyTo(const std::filesystem::path& file);
 
 private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   std::map<std::string_view, Statement> prepared_;
+  std::function<void(int)> logWatch_;
 };
 
 }  // namespace platform

@@ -25,15 +25,22 @@ void setTextInput(bool on) {
 
 }  // namespace
 
-Desktop::Desktop(const Options& options, const std::string& musicName, const std::string& hostClass)
+Desktop::Desktop(const Options& options, const std::string& musicName, const std::string& hostClass,
+                 Save save)
     : audio_(assetFolder(), musicName),
       window_(options.size.value_or(tallestWindow(display_.room())),
               assetFolder() / "window_icon.png"),
       graphics_(assetFolder()),
       host_(
-          hostClass, [this] { overlays_.showExitDialog(); }, std::cerr),
-      save_(options.saveFolder, [this](const std::string& line) { warn(line); }) {
+          hostClass, [this] { overlays_.showExitDialog(); }, std::cerr) {
+  if (save == Save::open)
+    save_.emplace(options.saveFolder, [this](const std::string& line) { warn(line); });
   graphics_.prepareFor(window_.handle());
+}
+
+engine::Services Desktop::services() {
+  engine::Store& store = save_ ? static_cast<engine::Store&>(*save_) : spareStore_;
+  return {graphics_, audio_, store, host_, overlays_, push_};
 }
 
 void Desktop::run(engine::Director& director, const LoopHooks& hooks) {
@@ -55,11 +62,18 @@ void Desktop::run(engine::Director& director, const LoopHooks& hooks) {
     setTextInput(stage.wantsText());
     graphics_.drawFrame([&](engine::Canvas& canvas) { stage.render(canvas); });
     graphics_.present();
-    save_.syncToDisk();
+    if (save_) save_->syncToDisk();
     audio_.poll();
     heap_.watch(director.assets().loadedPictureCount());
     if (!hooks.frameShown()) return;
   }
+}
+
+void Desktop::showAlreadyRunning() {
+  engine::Director director(services(), assetFolder(), 0);
+  director.runFirstScene([] { return std::make_unique<engine::Scene>(); });
+  overlays_.showBusyCard();
+  run(director);
 }
 
 void Desktop::handleEvents(Stage& stage) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/desktop_host.h"
 #include "platform/graphics/sdl_graphics.h"
@@ -10,6 +11,7 @@
 #include "platform/mixer_audio.h"
 #include "platform/options.h"
 #include "platform/save_file.h"
+#include "platform/spare_store.h"
 #include "platform/stage.h"
 #include "platform/window.h"
 
@@ -24,15 +26,21 @@ struct LoopHooks {
 
 class Desktop {
 public:
+  /// Whether the save is opened, or left to another copy of the game.
+  enum class Save { open, leftAlone };
+
   /// `hostClass` is the name under which the game asks for the exit dialog.
   /// Throws std::runtime_error, with one line for the user, if the game cannot be shown.
-  Desktop(const Options& options, const std::string& musicName, const std::string& hostClass);
+  Desktop(const Options& options, const std::string& musicName, const std::string& hostClass,
+          Save save = Save::open);
 
-  engine::Services services() { return {graphics_, audio_, save_, host_, overlays_, push_}; }
+  engine::Services services();
   SdlGraphics& graphics() { return graphics_; }
 
   /// Returns when the player quits. The director must have its first scene.
   void run(engine::Director& director, const LoopHooks& hooks = {});
+  /// Tells the player that another copy plays on this save, and returns once they have read it.
+  void showAlreadyRunning();
 
 private:
   void handleEvents(Stage& stage);
@@ -45,7 +53,8 @@ private:
   SdlGraphics graphics_;
   Overlays overlays_;
   DesktopHost host_;
-  SaveFile save_;
+  std::optional<SaveFile> save_;
+  SpareStore spareStore_;
   engine::PushService push_;
 };
 

@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace platform {
 
-DiskSync::DiskSync(std::filesystem::path file) : file_(std::move(file)) {}
+DiskSync::DiskSync(std::function<void()> work) : work_(std::move(work)) {}
 
 void DiskSync::request() {
   if (!worker_.joinable())
-    worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    worker_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
   {
     const std::lock_guard lock(mutex_);
     requested_ = true;
@@ -19,15 +16,12 @@ void DiskSync::request() {
   wake_.notify_one();
 }
 
-void DiskSync::work(const std::stop_token& stop) {
+void DiskSync::serve(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [this] { return requested_; })) {
     requested_ = false;
     lock.unlock();
-    if (const int descriptor = open(file_.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-      fdatasync(descriptor);
-      close(descriptor);
-    }
+    work_();
     lock.lock();
   }
 }

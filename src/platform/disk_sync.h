@@ -1,9 +1,9 @@
-// Pushes a file from the system's cache onto the disk, on a thread of its own, so that the game
-// does not wait for the disk in the middle of a step. The save owns it.
+// Runs the save's work with the disk on a thread of its own, so that the game does not wait for the
+// disk in the middle of a step. The save owns it.
 #pragma once
 
 #include <condition_variable>
-#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -11,15 +11,16 @@ namespace platform {
 
 class DiskSync {
 public:
-  explicit DiskSync(std::filesystem::path file);
+  /// `work` runs on the thread, never twice at once.
+  explicit DiskSync(std::function<void()> work);
 
   /// Returns at once. A request that is still waiting when this is destroyed is seen to first.
   void request();
 
 private:
-  void work(const std::stop_token& stop);
+  void serve(const std::stop_token& stop);
 
-  std::filesystem::path file_;
+  std::function<void()> work_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   bool requested_ = false;

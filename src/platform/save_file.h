@@ -2,6 +2,7 @@
 // with the file never stops the game. The program's entry point owns it.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,11 +25,13 @@ public:
   static constexpr const char* fileName = "save.sqlite";
 
   /// Makes the folder if need be. `warn` is given one line for the player, a short sentence and
-  /// then ": " and the details, when a damaged file is set aside and the first time saving fails.
+  /// then ": " and the details, when a damaged file is set aside, when a copy is kept of a save
+  /// whose values are about to be reset, and the first time saving fails.
   SaveFile(const std::filesystem::path& folder, std::function<void(const std::string&)> warn);
   /// Flushes.
   ~SaveFile() override;
 
+  bool holds(const std::string& key, engine::ValueKind kind) const override;
   bool readBool(const std::string& key) const override { return read<bool>(key); }
   int readInt(const std::string& key) const override { return read<int>(key); }
   std::string readText(const std::string& key) const override { return read<std::string>(key); }
@@ -39,7 +42,7 @@ public:
   /// Saves all changes or none. Those that fail are tried again along with the next change.
   void flush() override;
   /// What has been flushed is safe from a kill; this also makes it safe from a power cut, without
-  /// waiting for the disk. The main loop calls it after each frame.
+  /// waiting for the disk, and keeps the log short. The main loop calls it after each frame.
   void syncToDisk();
 
   const std::map<std::string, Value>& values() const { return values_; }
@@ -54,16 +57,24 @@ private:
 
   void write(const std::string& key, const Value& value);
   void open();
+  std::filesystem::path nextNameAside() const;
   void setAside();
+  void keepCopyBeforeReset();
   void loadWithoutWriting();
   void commit();
+  void writeUnsaved();
+  void pushLogToDisk();
   void warnCannotSave(const std::string& reason);
 
   std::filesystem::path file_;
   std::function<void(const std::string&)> warn_;
-  std::unique_ptr<Database> database_;  ///< Null if the file cannot be written.
-  DiskSync logSync_{file_.string() + "-wal"};
+  std::unique_ptr<Database> database_;   ///< Null if the file cannot be written.
+  std::unique_ptr<Database> logFolder_;  ///< Used only by logSync_'s thread.
+  std::atomic<int> logFrames_ = 0;
+  DiskSync logSync_{[this] { pushLogToDisk(); }};
   std::map<std::string, Value> values_;
+  /// Keys whose rows in the file hold what does not read as the type that is now being written.
+  std::set<std::string> misfits_;
   std::set<std::string> unsaved_;
   bool changedSinceFlush_ = false;
   bool committedSinceSync_ = false;

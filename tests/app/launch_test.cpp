@@ -1,7 +1,11 @@
+#include <fstream>
 #include <limits>
 
 #include "app/application.h"
 #include "app/save_keys.h"
+#include "engine/asset_error.h"
+#include "harness/temporary_folder.h"
+#include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/save_file.h"
@@ -9,6 +13,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 using Values = std::map<std::string, platform::SaveFile::Value>;
 
 const Values firstLaunch{
@@ -26,6 +32,9 @@ class DoomedStore : public engine::Store {
 public:
   DoomedStore(Store& save, int writesLeft) : save_(save), writesLeft_(writesLeft) {}
 
+  bool holds(const std::string& key, engine::ValueKind kind) const override {
+    return save_.holds(key, kind);
+  }
   bool readBool(const std::string& key) const override { return save_.readBool(key); }
   int readInt(const std::string& key) const override { return save_.readInt(key); }
   std::string readText(const std::string& key) const override { return save_.readText(key); }
@@ -60,6 +69,79 @@ TEST(FirstLaunch, EndsWithEveryDefaultWhereverAnEarlierOneWasKilled) {
     game.start();
     EXPECT_EQ(game.saveFile().values(), firstLaunch) << "killed after " << writes << " writes";
     EXPECT_EQ(app::globals.ScoreCNT, 150);
+  }
+}
+
+TEST(FirstLaunch, NeverReplacesAValueThatReadsAndKeepsACopyOfWhatItResets) {
+  const harness::TemporaryFolder folder;
+  const fs::path kept = folder.path() / "damaged-1.sqlite";
+  // The flag of the first launch holds another type, or what reads as no type at all.
+  for (const char* damage : {"UPDATE progress SET type = 'int' WHERE key = 'FirstTimeLaunchKQ'",
+                             "UPDATE progress SET value = 'yes' WHERE key = 'FirstTimeLaunchKQ'"}) {
+    fs::remove_all(folder.path());
+    harness::Harness game({.saveFolder = folder.path()});
+    game.writeFirstLaunchDefaults();
+    game.store().writeInt("TotalLevelOpen", 17);
+    game.store().writeInt("ScoreCNT", 4321);
+    game.store().writeText("UserName", "Ida");
+    game.store().flush();
+    platform::Database(folder.path() / platform::SaveFile::fileName,
+                       platform::Database::Access::readWrite)
+        .execute(damage);
+
+    game.start();
+    Values expected = firstLaunch;
+    expected["TotalLevelOpen"] = 17;
+    expected["ScoreCNT"] = 4321;
+    expected["UserName"] = "Ida";
+    EXPECT_EQ(game.saveFile().values(), expected) << damage;
+    EXPECT_EQ(app::globals.ScoreCNT, 4321);
+    EXPECT_EQ(app::globals.TotalLevelOpen, 17);
+    ASSERT_TRUE(fs::exists(kept)) << damage;
+
+    // The copy is the save as it was.
+    fs::create_directories(folder.path() / "copy");
+    fs::copy_file(kept, folder.path() / "copy" / platform::SaveFile::fileName);
+    const platform::SaveFile copy(folder.path() / "copy", [](const auto&) {});
+    EXPECT_EQ(copy.readInt("ScoreCNT"), 4321);
+    EXPECT_FALSE(copy.holds("FirstTimeLaunchKQ", engine::ValueKind::boolean));
+
+    game.start();
+    EXPECT_EQ(game.saveFile().values(), expected);
+    EXPECT_FALSE(fs::exists(folder.path() / "damaged-2.sqlite"));
+  }
+}
+
+TEST(FirstLaunch, NamesAGameFileThatIsMissingOrEmptyBeforeAnyScreen) {
+  const harness::TemporaryFolder assets;
+  for (const auto& file : fs::directory_iterator(platform::assetFolder()))
+    fs::create_symlink(file, assets.path() / file.path().filename());
+  harness::Harness game;
+  platform::SdlGraphics graphics(platform::assetFolder());
+  engine::PushService push;
+  const engine::Services services{graphics,    game.audio(), game.store(),
+                                  game.host(), game.ads(),   push};
+  for (const std::string name : {"tap button.mp3", "Franklin Gothic Demi Regular.ttf",
+                                 "SliceRush_LevelData.plist", "SR_Topings_11.png"}) {
+    const fs::path file = assets.path() / name;
+    ASSERT_TRUE(fs::is_symlink(file)) << name;
+    fs::remove(file);
+    for (const bool empty : {false, true}) {
+      if (empty) std::ofstream(file).close();
+      bool built = false;
+      app::Application broken(services, assets.path(), 1,
+                              {.splash =
+                                   [&] {
+                                     built = true;
+                                     return std::make_unique<engine::Scene>();
+                                   }},
+                              {});
+      EXPECT_THAT([&] { broken.launch(); },
+                  testing::ThrowsMessage<engine::AssetError>(HasSubstr(name)));
+      EXPECT_FALSE(built) << name;
+    }
+    fs::remove(file);
+    fs::create_symlink(platform::assetFolder() / name, file);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -13,6 +14,7 @@
 
 #include "harness/temporary_folder.h"
 #include "platform/database.h"
+#include "platform/small_disk.h"
 
 namespace platform {
 namespace {
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+using namespace std::chrono_literals;
 
 std::string contents(const fs::path& file) {
   std::ostringstream bytes;
@@ -153,6 +157,89 @@ TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
   save.flush();
   EXPECT_EQ(open().values().size(), 3U);
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(SaveFileTest, ValuesThatDidNotReadAreKeptAsideOnceBeforeTheyAreWrittenOver) {
+  open().writeInt("coins", 4321);
+  openRaw().execute("INSERT INTO progress VALUES ('flag', 'bool', 'yes'), ('level', 'int', 17)");
+  {
+    SaveFile save = open();
+    save.writeInt("coins", 4322);  // Reads, so it is not a reset.
+    save.flush();
+    EXPECT_THAT(warnings, IsEmpty());
+    save.writeBool("flag", true);
+    save.writeBool("level", true);  // Another type.
+    save.flush();
+  }
+  const fs::path kept = folder / "damaged-1.sqlite";
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr(kept)));
+  EXPECT_FALSE(fs::exists(folder / "damaged-2.sqlite"));
+  Database copy(kept, Database::Access::readOnly);
+  std::map<std::string, std::string> rows;
+  for (Statement row = copy.prepare("SELECT key, type || ' ' || quote(value) FROM progress");
+       row.step();)
+    rows.emplace(row.text(0).value(), row.text(1).value());
+  const std::map<std::string, std::string> old{
+      {"coins", "int 4322"}, {"flag", "bool 'yes'"}, {"level", "int 17"}};
+  EXPECT_EQ(rows, old);
+  EXPECT_TRUE(open().readBool("flag"));
+
+  warnings.clear();
+  SaveFile again = open();
+  again.writeBool("level", false);
+  again.flush();
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(SaveFileTest, ADiskWithRoomForTheSaveKeepsEveryWrite) {
+  const std::string receipt(200, '.');
+  constexpr std::uintmax_t room = 64 * 1024;
+  // The game's pace, with a frame after each write; and writes so fast that the log fills the disk
+  // before it is folded, which it then must be at once.
+  for (const bool paced : {true, false}) {
+    fs::remove_all(folder);
+    {
+      SaveFile save = open();
+      save.writeInt("coins", 0);
+      save.writeText("receipt", receipt);
+    }
+    const SmallDisk disk(folder, room);
+    {
+      SaveFile save = open();
+      for (int coins = 1; coins <= 1000; ++coins) {
+        save.writeInt("coins", coins);
+        save.writeText("receipt", receipt.substr(coins % 2));
+        save.flush();
+        if (!paced) continue;
+        save.syncToDisk();
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    if (!paced) {
+      EXPECT_GT(disk.refusals(), 0) << "the disk never filled up";
+    }
+    EXPECT_LE(disk.used(), room);
+    EXPECT_EQ(open().readInt("coins"), 1000) << "paced: " << paced;
+    EXPECT_THAT(warnings, IsEmpty()) << "paced: " << paced;
+  }
+}
+
+TEST_F(SaveFileTest, TheLogIsFoldedBackWhilePlayGoesOn) {
+  const fs::path log = file.string() + "-wal";
+  SaveFile save = open();
+  std::uintmax_t longest = 0;
+  constexpr int writes = 150;
+  for (int coins = 1; coins <= writes; ++coins) {
+    save.writeInt("coins", coins);
+    save.flush();
+    save.syncToDisk();
+    std::error_code none;
+    longest = std::max(longest, fs::file_size(log, none));
+    std::this_thread::sleep_for(16ms);  // The game writes at most once a frame.
+  }
+  // Unfolded, each write would add a page of 512 bytes and its header to the log: 80 kB.
+  EXPECT_LT(longest, 40U * 1024) << "of " << writes << " writes";
+  EXPECT_EQ(open().readInt("coins"), writes);
 }
 
 TEST_F(SaveFileTest, AKillAtAnyMomentLosesNoFlushedValueAndTearsNoFlush) {

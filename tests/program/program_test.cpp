@@ -1,6 +1,7 @@
 // The real program, in a real window on a display of the test's own.
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -46,9 +47,10 @@ protected:
     setenv("DISPLAY", (":" + std::to_string(std::stoi(display->output()))).c_str(), 1);
   }
 
-  Process launch(Words arguments = {}, const fs::path& program = CINDRELMO_PROGRAM) const {
+  Process launch(Words arguments = {}, const fs::path& program = CINDRELMO_PROGRAM,
+                 const std::string& outputName = "game.txt") const {
     arguments.insert(arguments.begin(), {"env", "--chdir=/", program});
-    return {arguments, folder.path() / "game.txt"};
+    return {arguments, folder.path() / outputName};
   }
 
   std::string xdotool(Words arguments) const {
@@ -165,6 +167,43 @@ TEST_F(Program, TellsOfADamagedSaveAndPlaysOn) {
   EXPECT_THAT(game.output(), isOneLineAbout("damaged-1.sqlite"));
 }
 
+TEST_F(Program, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheFirstAlone) {
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+  Process first = launch();
+  const std::string window = focusWindow();
+  ASSERT_TRUE(eventually([&] { return openSave().readInt("ScoreCNT") == 150; }));
+  openSave().writeInt("ScoreCNT", 4321);
+
+  Process second = launch({}, CINDRELMO_PROGRAM, "second.txt");
+  std::string box;
+  ASSERT_TRUE(eventually([&] {
+    std::istringstream windows(xdotool({"search", "--onlyvisible", "--name", "^Cindrelmo$"}));
+    for (std::string line; std::getline(windows, line);) {
+      if (line != window) box = line;
+    }
+    return !box.empty();
+  })) << second.output();
+  EXPECT_FALSE(second.wait(500ms)) << "it waits for the player to read it";
+  xdotool({"windowfocus", box});
+  xdotool({"key", "Return"});
+  EXPECT_EQ(second.wait(), 1);
+  EXPECT_THAT(second.output(), isOneLineAbout("already running"));
+
+  EXPECT_EQ(openSave().readInt("ScoreCNT"), 4321);
+  xdotool({"windowfocus", window});
+  ASSERT_EQ(quitFromTheHub(first), 0) << first.output();
+
+  // A copy that was killed leaves nothing in the way.
+  Process killed = launch({}, CINDRELMO_PROGRAM, "killed.txt");
+  focusWindow();
+  kill(killed.id(), SIGKILL);
+  EXPECT_EQ(killed.wait(), -SIGKILL);
+  Process next = launch({}, CINDRELMO_PROGRAM, "next.txt");
+  focusWindow();
+  EXPECT_EQ(quitFromTheHub(next), 0) << next.output();
+  EXPECT_EQ(openSave().readInt("ScoreCNT"), 4321);
+}
+
 TEST_F(Program, WithNoDisplayItAnswersQuestionsButDoesNotPlay) {
   Process version = launch({"--version"});
   EXPECT_EQ(version.wait(), 0);
@@ -200,6 +239,15 @@ TEST_F(Program, NamesAMissingOrMalformedAsset) {
     std::ofstream(assets / name) << "rubbish";
     expectFailure(name);
     fs::rename(folder.path() / name, assets / name);
+  }
+  // Only used in play, and decoded only then, but looked for at the start.
+  for (const std::string name : {"tap button.mp3", "SH_Plate_2.png"}) {
+    fs::remove(assets / name);
+    expectFailure(name);
+    std::ofstream(assets / name).close();
+    expectFailure(name);
+    fs::remove(assets / name);
+    fs::create_symlink(platform::assetFolder() / name, assets / name);
   }
 }
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     std::vector<bake::Job> jobs;
     for (const auto plan : {bake::planSounds, bake::planPictures, bake::planFonts, bake::planData})
       std::ranges::move(plan(assets), std::back_inserter(jobs));
+    jobs.push_back(bake::planFileList(jobs));
 
     const bake::Oven oven{outputs, stamps, bake::digest(bake::readFile("/proc/self/exe"))};
     fmt::print("Baked {} of {} files.\n", oven.bake(jobs), jobs.size());

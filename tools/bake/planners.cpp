@@ -82,4 +82,13 @@ std::vector<Job> planData(const fs::path& assets) {
   return jobs;
 }
 
+Job planFileList(const std::vector<Job>& jobs) {
+  std::string list;
+  for (const Job& job : jobs) {
+    // These go to the desktop's icon theme, not to the game's folder.
+    if (!job.output.starts_with("menu_icon_")) list += job.output + "\n";
+  }
+  return fileJob("files.index", list);
+}
+
 }  // namespace bake

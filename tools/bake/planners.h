@@ -13,5 +13,8 @@ std::vector<Job> planPictures(const std::filesystem::path& assets);
 std::vector<Job> planFonts(const std::filesystem::path& assets);
 /// Copies of the property lists.
 std::vector<Job> planData(const std::filesystem::path& assets);
+/// files.index, which names every file of the others that the game may ask for, a line each. The
+/// game makes sure at start-up that all of them are there.
+Job planFileList(const std::vector<Job>& jobs);
 
 }  // namespace bake

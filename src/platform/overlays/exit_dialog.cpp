@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color dimmer{29, 10, 2};
 constexpr int dimmerOpacity = 190;
 
 }  // namespace
@@ -56,7 +55,7 @@ void ExitDialog::hover(Vec2 point) {
 }
 
 void ExitDialog::draw(Canvas& canvas, const Transform& /*toWindow*/) {
-  canvas.fillRect({{}, designSize}, dimmer.withAlpha(dimmerOpacity * opacity() / 255));
+  canvas.fillRect({{}, designSize}, overlayShade.withAlpha(dimmerOpacity * opacity() / 255));
 }
 
 void ExitDialog::focus(Node* button) {

@@ -2,6 +2,7 @@
 // a scene that Overlays owns.
 #pragma once
 
+#include "engine/graphics.h"
 #include "engine/node.h"
 
 namespace platform {
@@ -9,6 +10,9 @@ namespace platform {
 /// The window as the player sees it. Overlays are laid out in this space, where round is round.
 inline constexpr engine::Vec2 seenSize{768, 1306};
 inline constexpr engine::Vec2 seenToDesign{1, engine::designSize.y / seenSize.y};
+
+/// What lies behind a dialog: the game, dimmed, if there is one.
+inline constexpr engine::Color overlayShade{29, 10, 2};
 
 /// League Spartan Bold, the lettering of the overlays' pictures.
 inline constexpr const char* overlayFont = "Franklin Gothic Demi Regular.ttf";

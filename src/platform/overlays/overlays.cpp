@@ -1,5 +1,6 @@
 #include "platform/overlays/overlays.h"
 
+#include "platform/overlays/busy_card.h"
 #include "platform/overlays/exit_dialog.h"
 #include "platform/overlays/notice.h"
 #include "platform/overlays/video_player.h"
@@ -13,6 +14,10 @@ void Overlays::show(const std::string& /*placement*/) {
 
 void Overlays::showExitDialog() {
   if (!current_) open(std::make_unique<ExitDialog>([this] { quit_ = true; }));
+}
+
+void Overlays::showBusyCard() {
+  open(std::make_unique<BusyCard>([this] { quit_ = true; }));
 }
 
 void Overlays::step() {

@@ -20,6 +20,8 @@ public:
   void cache(const std::string& /*placement*/) override {}
 
   void showExitDialog();
+  /// The card of a second copy of the game, whose OK quits.
+  void showBusyCard();
   bool playerHasQuit() const { return quit_; }
 
   /// Shown after any earlier ones. May be called before there is a director.
