@@ -97,8 +97,7 @@ void SaveFile::flush() {
 }
 
 bool SaveFile::holds(const std::string& key, engine::ValueKind kind) const {
-  const auto entry = values_.find(key);
-  return entry != values_.end() && entry->second.index() == static_cast<std::size_t>(kind);
+  return holdsStored(values_, key, kind);
 }
 
 void SaveFile::write(const std::string& key, const Value& value) {

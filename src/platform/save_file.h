@@ -13,6 +13,7 @@
 
 #include "engine/services.h"
 #include "platform/disk_sync.h"
+#include "platform/stored_values.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ class Database;
 
 class SaveFile : public engine::Store {
 public:
-  using Value = std::variant<bool, int, std::string>;
+  using Value = StoredValue;
 
   static constexpr const char* fileName = "save.sqlite";
 
@@ -32,9 +33,11 @@ public:
   ~SaveFile() override;
 
   bool holds(const std::string& key, engine::ValueKind kind) const override;
-  bool readBool(const std::string& key) const override { return read<bool>(key); }
-  int readInt(const std::string& key) const override { return read<int>(key); }
-  std::string readText(const std::string& key) const override { return read<std::string>(key); }
+  bool readBool(const std::string& key) const override { return readStored<bool>(values_, key); }
+  int readInt(const std::string& key) const override { return readStored<int>(values_, key); }
+  std::string readText(const std::string& key) const override {
+    return readStored<std::string>(values_, key);
+  }
 
   void writeBool(const std::string& key, bool value) override { write(key, value); }
   void writeInt(const std::string& key, int value) override { write(key, value); }
@@ -45,16 +48,9 @@ public:
   /// waiting for the disk, and keeps the log short. The main loop calls it after each frame.
   void syncToDisk();
 
-  const std::map<std::string, Value>& values() const { return values_; }
+  const StoredValues& values() const { return values_; }
 
 private:
-  template <class T>
-  T read(const std::string& key) const {
-    const auto entry = values_.find(key);
-    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value ? *value : T{};
-  }
-
   void write(const std::string& key, const Value& value);
   void open();
   std::filesystem::path nextNameAside() const;
@@ -72,7 +68,7 @@ private:
   std::unique_ptr<Database> logFolder_;  ///< Used only by logSync_'s thread.
   std::atomic<int> logFrames_ = 0;
   DiskSync logSync_{[this] { pushLogToDisk(); }};
-  std::map<std::string, Value> values_;
+  StoredValues values_;
   /// Keys whose rows in the file hold what does not read as the type that is now being written.
   std::set<std::string> misfits_;
   std::set<std::string> unsaved_;
