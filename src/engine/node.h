@@ -73,6 +73,8 @@ public:
   Vec2 center() const { return size_ * 0.5; }
 
   bool isVisible() const { return visible_; }
+  /// Visible, and so are all its parents.
+  bool isShown() const { return visible_ && (!parent() || parent()->isShown()); }
   void setVisible(bool visible) { visible_ = visible; }
   void show() { visible_ = true; }
   void hide() { visible_ = false; }

@@ -20,10 +20,6 @@ void drawTree(Node& node, Canvas& canvas, const Transform& parentToWindow) {
   if (node.isViewport()) canvas.setClip(std::nullopt);
 }
 
-bool isShown(const Node& node) {
-  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
-}
-
 }  // namespace
 
 Scene::Scene() {
@@ -81,7 +77,7 @@ void Scene::sendText(std::string_view utf8) {
 void Scene::sendWheel(Vec2 point, double notchesUp) {
   bool covered = false;
   forEachTopmostFirst([&](Node& node) {
-    if (!node.containsWindowPoint(point) || !isShown(node)) return;
+    if (!node.containsWindowPoint(point) || !node.isShown()) return;
     covered = covered || node.coversViewports();
     if (node.isViewport() && !covered) node.wheelTurned(notchesUp);
   });

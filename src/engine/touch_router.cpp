@@ -6,16 +6,12 @@
 namespace engine {
 namespace {
 
-bool isShown(const Node& node) {
-  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
-}
-
 /// Hidden nodes take nothing, and neither does what a viewport has clipped away.
 bool canBeTouched(const Node& node, Vec2 point) {
   for (const Node* each = &node; each; each = each->parent()) {
     if (each->isViewport() && !each->containsWindowPoint(point)) return false;
   }
-  return !node.isRemoved() && isShown(node);
+  return !node.isRemoved() && node.isShown();
 }
 
 bool isInViewport(const Node& node) {
@@ -61,7 +57,7 @@ void TouchRouter::move(Vec2 point) {
 void TouchRouter::end(Vec2 point) {
   for (const auto& node : std::exchange(claimants_, {})) {
     if (!node) continue;
-    if (isShown(*node.get())) {
+    if (node->isShown()) {
       node->touchEnded(point);
     } else {
       node->touchCancelled();

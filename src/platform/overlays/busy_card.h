@@ -4,23 +4,21 @@
 
 #include <functional>
 
-#include "platform/overlays/overlay.h"
+#include "platform/overlays/card_overlay.h"
 
 namespace platform {
 
-class BusyCard : public Overlay {
+class BusyCard : public CardOverlay {
 public:
   explicit BusyCard(std::function<void()> leave);
 
   void obey(Command command) override;
-  void draw(engine::Canvas& canvas, const engine::Transform& toWindow) override;
 
 private:
   void answer();
 
   std::function<void()> leave_;
   engine::Node* okButton_;
-  bool answered_ = false;
 };
 
 }  // namespace platform

@@ -4,17 +4,16 @@
 
 #include <functional>
 
-#include "platform/overlays/overlay.h"
+#include "platform/overlays/card_overlay.h"
 
 namespace platform {
 
-class ExitDialog : public Overlay {
+class ExitDialog : public CardOverlay {
 public:
   explicit ExitDialog(std::function<void()> quit);
 
   void obey(Command command) override;
   void hover(engine::Vec2 point) override;
-  void draw(engine::Canvas& canvas, const engine::Transform& toWindow) override;
 
 private:
   void focus(Node* button);
@@ -25,7 +24,6 @@ private:
   Node* quitButton_;
   Node* ring_;
   Node* focused_ = nullptr;
-  bool answered_ = false;
 };
 
 }  // namespace platform
