@@ -15,8 +15,8 @@ engine::AdService& ads() {
 
 }  // namespace
 
-void ObjClass::rewardAd() {
-  static ObjClass listener;
+void Bridge::showRewardedVideo() {
+  static Bridge listener;
 
   globals.isVideoFlag = videoIdle;
   globals.isVideoRunning = false;
@@ -25,26 +25,26 @@ void ObjClass::rewardAd() {
   ads().show(placement);
 }
 
-void ObjClass::exitGame() {
+void Bridge::showExitDialog() {
   engine::host().callStatic(buildSettings().AppActivityClassName, "exitpopup", "()V");
 }
 
-void ObjClass::reward() {
+void Bridge::reward() {
   globals.isVideoFlag = videoRewarded;
   ads().cache(placement);
   globals.isVideoRunning = true;
 }
 
-void ObjClass::adViewWillDismissScreen() {
+void Bridge::closing() {
   globals.isVideoFlag = videoClosed;
   ads().cache(placement);
 }
 
-void ObjClass::adViewDidDismissScreen() {
-  adViewWillDismissScreen();
+void Bridge::closed() {
+  closing();
 }
 
-void ObjClass::adViewDidFailToReceiveAdWithError() {
+void Bridge::loadFailed() {
   globals.isVideoFlag = videoClosed;
 }
 

@@ -6,17 +6,17 @@
 
 namespace app {
 
-class ObjClass : public engine::AdListener {
+class Bridge : public engine::AdListener {
 public:
   /// Asks for a rewarded video. Clears both flags first, so no earlier video can answer for it.
-  static void rewardAd();
+  static void showRewardedVideo();
   /// Asks the host for its exit dialog.
-  static void exitGame();
+  static void showExitDialog();
 
   void reward() override;
-  void adViewWillDismissScreen() override;
-  void adViewDidDismissScreen() override;
-  void adViewDidFailToReceiveAdWithError() override;
+  void closing() override;
+  void closed() override;
+  void loadFailed() override;
 };
 
 }  // namespace app

@@ -33,7 +33,7 @@ void ChooserScreen::onTouchesEnded(Vec2 touchPoint) {
   }
   for (int design = 1; design <= designCount; ++design) {
     if (!cards_[design - 1]->contains(touchPoint)) continue;
-    Tap_Sound();
+    playTapSound();
     choose(design);
     popScene();
     return;

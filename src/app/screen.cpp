@@ -32,15 +32,15 @@ void Screen::gateInput() {
   if (gate_ == Gate::untouched) return;
   director().setInputEnabled(false);
   if (gate_ == Gate::closed) return;
-  after(2.0, &Screen::KeyBackOn);
-  after(1.0, &Screen::Touch_Enable);
+  after(2.0, &Screen::enableBackKey);
+  after(1.0, &Screen::enableInput);
 }
 
-void Screen::Touch_Enable() {
+void Screen::enableInput() {
   switchInput(true);
 }
 
-void Screen::Touch_Disable() {
+void Screen::disableInput() {
   switchInput(false);
 }
 
@@ -49,14 +49,14 @@ void Screen::switchInput(bool on) {
   if (scene() && director().mayChangeScene(*scene())) director().setInputEnabled(on);
 }
 
-void Screen::Tap_Sound() {
+void Screen::playTapSound() {
   audio().playEffect("tap button.mp3");
 }
 
 bool Screen::press(Node& button, const Press& how, std::function<void()> action) {
   if (!takesPresses()) return false;
-  if (how.inputOff) Touch_Disable();
-  if (how.sound) Tap_Sound();
+  if (how.inputOff) disableInput();
+  if (how.sound) playTapSound();
   ActionPtr animation = pressAction(how.scale, how.time);
   if (!action) {
     button.run(std::move(animation));
@@ -72,7 +72,7 @@ bool Screen::press(Node& button, const Press& how, std::function<void()> action)
 
 void Screen::closePopup() {
   closed_ = true;
-  Touch_Enable();
+  enableInput();
   removeFromParent();
 }
 

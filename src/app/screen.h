@@ -27,7 +27,7 @@ class Screen : public engine::Node {
 public:
   /// Once it is built a screen switches input off for 1 s, or until its transition ends.
   enum class Gate {
-    withBackKey,     ///< Touch_Enable and Touch_Disable switch the back key too.
+    withBackKey,     ///< enableInput and disableInput switch the back key too.
     dispatcherOnly,  ///< The back key comes on after 2 s, whatever they do.
     closed,          ///< Input stays off.
     untouched,       ///< Input is left as it was, and the back key stays off.
@@ -42,11 +42,11 @@ public:
   }
 
   // There is one input switch for the whole game; a screen that is on its way out has no say in it.
-  void Touch_Enable();
-  void Touch_Disable();
-  void KeyBackOn() { backKeyOn_ = true; }
-  void KeyBackOff() { backKeyOn_ = false; }
-  static void Tap_Sound();
+  void enableInput();
+  void disableInput();
+  void enableBackKey() { backKeyOn_ = true; }
+  void disableBackKey() { backKeyOn_ = false; }
+  static void playTapSound();
 
   /// Plays the press on the button, and then calls `action`, unless the screen has asked to leave
   /// by then. While a press with an action is under way, and once the screen is leaving or closed,

@@ -37,11 +37,11 @@ void VideoContinue::offer(ProgressTimer& ring, Node& continueButton, Node& homeB
                     })));
 }
 
-void VideoContinue::Replace_Video() {
-  ObjClass::rewardAd();
+void VideoContinue::watchVideo() {
+  Bridge::showRewardedVideo();
   show();
   everyFrame(&VideoContinue::poll);
-  after(patience, &VideoContinue::Video_NotAvailable);
+  after(patience, &VideoContinue::giveUpWaiting);
 }
 
 void VideoContinue::poll() {

@@ -14,11 +14,11 @@ public:
   /// Shows Continue in the place of Home for as long as the ring takes to run out.
   static void offer(engine::ProgressTimer& ring, Node& continueButton, Node& homeButton);
 
-  void Replace_Video();
+  void watchVideo();
 
 private:
   void poll();
-  void Video_NotAvailable() { endWait(); }
+  void giveUpWaiting() { endWait(); }
   void endWait();
 
   std::function<void()> grant_;

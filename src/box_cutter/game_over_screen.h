@@ -13,7 +13,7 @@ public:
 
 private:
   void onTouchesEnded(engine::Vec2 touchPoint) override;
-  void onKeyReleased() override { KeyBackOff(); }
+  void onKeyReleased() override { disableBackKey(); }
 
   engine::Sprite* restart_;
   engine::Sprite* home_;

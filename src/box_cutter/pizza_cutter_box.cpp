@@ -68,15 +68,15 @@ void Pizza_Cutter_Box::onKeyReleased() {
 
 void Pizza_Cutter_Box::pauseInput() {
   blade_->loseTrack();
-  Touch_Disable();
-  after(cutPause, &Screen::Touch_Enable);
+  disableInput();
+  after(cutPause, &Screen::enableInput);
 }
 
 void Pizza_Cutter_Box::stopPlay() {
-  Touch_Disable();
+  disableInput();
   blade_->sheathe();
   stopAllActions();
-  cancel(&Screen::Touch_Enable);
+  cancel(&Screen::enableInput);
   cancel(&Pizza_Cutter_Box::TargetChecking);
   cancel(&Pizza_Cutter_Box::ChangeTarget);
   cancel(&Pizza_Cutter_Box::PizzaGeneratedMethod);

@@ -32,7 +32,7 @@ void Pizza_Hit_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
 
 void Pizza_Hit_LevelScreen::onKeyReleased() {
   goToHub();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void Pizza_Hit_LevelScreen::goToHub() {

@@ -64,7 +64,7 @@ void Pizza_Hit_PlayArea::onTouchesEnded(Vec2 /*touchPoint*/) {
 
 void Pizza_Hit_PlayArea::onKeyReleased() {
   Replace_LevelScreen();
-  KeyBackOff();
+  disableBackKey();
 }
 
 bool Pizza_Hit_PlayArea::onContactBegin(Body& a, Body& b) {
@@ -119,7 +119,7 @@ void Pizza_Hit_PlayArea::LevelCompleted() {
   globals.PhCompleted = 1;
   if (!targets_.areAllBroken()) return;
   audio().playEffect("Level_Up_Snd.mp3");
-  Touch_Disable();
+  disableInput();
   globals.PHLevelOpen = levelNumber_ + 1;
   replaceScene(Pizza_Hit_LevelFailed::createScene);
 }
@@ -142,7 +142,7 @@ void Pizza_Hit_PlayArea::fail() {
   cutters_.removeAllInFlight();
   cancel(&Pizza_Hit_PlayArea::UpdateMethod);
   cancel(&Pizza_Hit_PlayArea::LevelFailed);
-  Touch_Disable();
+  disableInput();
   backgroundSprite_->run(sequence(rotateTo(0.1, -5), rotateTo(0.1, 5), rotateTo(0.1, 0)));
   after(failureDelay, &Pizza_Hit_PlayArea::ReplaceLevelFailed);
 }

@@ -46,7 +46,7 @@ void Pizza_Hit_LevelFailed::onTouchesEnded(Vec2 touchPoint) {
 
 void Pizza_Hit_LevelFailed::onKeyReleased() {
   replaceScene(Pizza_Hit_LevelScreen::createScene);
-  KeyBackOff();
+  disableBackKey();
 }
 
 // A win has raised the level already, so Restart and Next do the same.

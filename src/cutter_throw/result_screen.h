@@ -14,7 +14,7 @@ public:
 private:
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
-  void sceneUncovered() override { Touch_Enable(); }
+  void sceneUncovered() override { enableInput(); }
   void playOn();
 
   /// Restart, or Next.

@@ -64,7 +64,7 @@ void MP_PlayArea::letGo() {
 
 void MP_PlayArea::onKeyReleased() {
   Replace_LevelScreen();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void MP_PlayArea::Replace_LevelScreen() {

@@ -121,7 +121,7 @@ void ChangeProfileScreen::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void ChangeProfileScreen::setPopupOpen(bool open) {
-  Tap_Sound();
+  playTapSound();
   avatarPopup_->setVisible(open);
   avatarButton_->setVisible(!open);
   // The field lies under two of the thumbnails, and would keep their taps.
@@ -138,7 +138,7 @@ void ChangeProfileScreen::chooseAvatar(int avatar) {
 }
 
 void ChangeProfileScreen::chooseGender(int gender) {
-  Tap_Sound();
+  playTapSound();
   globals.UserGender = gender;
   keys::UserGender.write(gender);
   markGender();
@@ -170,7 +170,7 @@ void ChangeProfileScreen::liftPanel(Seconds time, double height) {
 
 void ChangeProfileScreen::onKeyReleased() {
   liftPanel(0, 0);
-  KeyBackOff();
+  disableBackKey();
 }
 
 void ChangeProfileScreen::ReplaceBack() {

@@ -99,7 +99,7 @@ void LevelFail::onTouchesEnded(Vec2 touchPoint) {
 
 void LevelFail::onKeyReleased() {
   replaceScene(routes().title, noTransition);
-  KeyBackOff();
+  disableBackKey();
 }
 
 }  // namespace duel

@@ -65,9 +65,9 @@ public:
   virtual ~AdListener() = default;
 
   virtual void reward() = 0;
-  virtual void adViewWillDismissScreen() = 0;
-  virtual void adViewDidDismissScreen() = 0;
-  virtual void adViewDidFailToReceiveAdWithError() = 0;
+  virtual void closing() = 0;
+  virtual void closed() = 0;
+  virtual void loadFailed() = 0;
 };
 
 class AdService {

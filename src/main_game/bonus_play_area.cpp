@@ -47,7 +47,7 @@ void Bonus_PlayArea::PizzaPattern_Task(int /*kind*/) {
 }
 
 void Bonus_PlayArea::Chek_AllTargetDone() {
-  Touch_Disable();
+  disableInput();
   countdown().stop();
   after(0.5, &Bonus_PlayArea::Level_Complate_Popup);
 }

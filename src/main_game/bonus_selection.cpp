@@ -44,7 +44,7 @@ void Bonus_Selection::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void Bonus_Selection::onKeyReleased() {
-  Touch_Disable();
+  disableInput();
   replaceScene(FitSlice_LevelScreen::createScene, fade(0.2));
 }
 

@@ -71,7 +71,7 @@ void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void XQ_Level_Screen::onKeyReleased() {
-  Touch_Disable();
+  disableInput();
   Replace_MainScreen();
 }
 

@@ -84,7 +84,7 @@ void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
 
 void XQ_PlayArea::onPlateTapped(Plate& plate) {
   if (!cleanTool_->isArmed()) return PlayArea::onPlateTapped(plate);
-  Tap_Sound();
+  playTapSound();
   Cleaning_Plate(plate);
 }
 
@@ -100,7 +100,7 @@ void XQ_PlayArea::PizzaPattern_Task(int kind) {
 
 void XQ_PlayArea::Chek_AllTargetDone() {
   if (!std::ranges::all_of(targets_, &TargetIcon::isMet)) return;
-  Touch_Disable();
+  disableInput();
   countdown().stop();
   // The level is won even if the player leaves before the level-complete screen comes.
   unlockNextLevel();
@@ -127,7 +127,7 @@ void XQ_PlayArea::Resume_RotatRotation() {
 // --- The clean tool
 
 void XQ_PlayArea::onCleanToolTouched() {
-  Tap_Sound();
+  playTapSound();
   if (cleanTool_->isArmed()) {
     armCleanTool(false);
   } else if (purse().spend(cleanTool_->price())) {
@@ -173,7 +173,7 @@ void XQ_PlayArea::Clean_HintHide() {
 // --- Coins for a video
 
 void XQ_PlayArea::Replace_Video() {
-  ObjClass::rewardAd();
+  Bridge::showRewardedVideo();
   everyFrame(&XQ_PlayArea::pollVideo);
 }
 

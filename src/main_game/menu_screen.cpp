@@ -46,7 +46,7 @@ void FitSlice_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
 
 void FitSlice_LevelScreen::onKeyReleased() {
   Replaceback();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void FitSlice_LevelScreen::Replace_Level() {

@@ -51,7 +51,7 @@ void Objective_Screen::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void Objective_Screen::onKeyReleased() {
-  Touch_Disable();
+  disableInput();
   replaceScene(FitSlice_LevelScreen::createScene);
 }
 

@@ -96,13 +96,13 @@ void PlayArea::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void PlayArea::onKeyReleased() {
-  Touch_Disable();
+  disableInput();
   Replace_LevelScreen();
 }
 
 void PlayArea::onPlateTapped(Plate& plate) {
   audio().playEffect("Pizza_Click.mp3");
-  Touch_Disable();
+  disableInput();
   Set_Middle_To_BasePizza(plate);
 }
 
@@ -111,7 +111,7 @@ void PlayArea::onPlateTapped(Plate& plate) {
 void PlayArea::MiddlePart_CreateCall() {
   middleSlice_->stopAllActions();
   middleSlice_->setPosition(panCenter);
-  Touch_Enable();
+  enableInput();
   MiddlePizzaPart_Generate();
 }
 
@@ -146,7 +146,7 @@ void PlayArea::Check_BasePlare_PartSet(Plate& plate) {
     middleSlice_->run(moveTo(flightTime, panCenter));
   }
   // From here on, whatever switches input off does so only until the next tick.
-  every(0.5, &Screen::Touch_Enable);
+  every(0.5, &Screen::enableInput);
 }
 
 void PlayArea::Base_Part_Complate(Plate& plate) {
@@ -173,7 +173,7 @@ void PlayArea::GetPoint_EffectDonePiece(Vec2 point, int coins) {
 // --- The rotate tool
 
 void PlayArea::onRotateToolTouched() {
-  Tap_Sound();
+  playTapSound();
   if (rotateTool_->isArmed()) {
     armRotateTool(false);
   } else if (purse_->spend(rotateTool_->price())) {
@@ -188,7 +188,7 @@ void PlayArea::armRotateTool(bool armed) {
 }
 
 void PlayArea::turnSlice() {
-  Tap_Sound();
+  playTapSound();
   showInPan({slice_.kind, slice_.position % positionCount + 1});
 }
 
@@ -204,7 +204,7 @@ void PlayArea::SliceChange_HintHide() {
 // --- Pausing and ending
 
 void PlayArea::pause() {
-  if (!press(*pauseButton_, {}, [this] { Touch_Enable(); })) return;
+  if (!press(*pauseButton_, {}, [this] { enableInput(); })) return;
   paused_ = true;
   countdown_->pause();
   tray_->Pause_RotatRotation();
@@ -219,7 +219,7 @@ void PlayArea::Resume_Timer() {
 bool PlayArea::claimEnding() {
   if (ended_) return false;
   ended_ = true;
-  Touch_Disable();
+  disableInput();
   return true;
 }
 

@@ -44,7 +44,7 @@ void ResultScreen::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void ResultScreen::onKeyReleased() {
-  Touch_Disable();
+  disableInput();
   replaceScene(menuScene_, fade(0.2));
 }
 

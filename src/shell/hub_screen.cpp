@@ -98,8 +98,8 @@ void Main_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void Main_LevelScreen::onKeyReleased() {
-  ObjClass::exitGame();
-  KeyBackOff();
+  Bridge::showExitDialog();
+  disableBackKey();
 }
 
 }  // namespace shell

@@ -51,7 +51,7 @@ void SliceHit_LevelOver::onTouchesEnded(Vec2 touchPoint) {
   if (tapped(home_)) {
     if (press(*home_, leavingPress, [this] { goHome(); })) resetRun();
   } else if (tapped(continue_)) {
-    press(*continue_, stayingPress, [this] { video_->Replace_Video(); });
+    press(*continue_, stayingPress, [this] { video_->watchVideo(); });
   } else if (tapped(restart_)) {
     if (press(*restart_, leavingPress, [this] { startRound(); })) resetRun();
   }
@@ -59,7 +59,7 @@ void SliceHit_LevelOver::onTouchesEnded(Vec2 touchPoint) {
 
 void SliceHit_LevelOver::onKeyReleased() {
   goHome();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void SliceHit_LevelOver::goHome() {

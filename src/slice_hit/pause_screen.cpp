@@ -55,7 +55,7 @@ void SliceHit_PauseScreen::CloseAction() {
 }
 
 void SliceHit_PauseScreen::onKeyReleased() {
-  KeyBackOff();
+  disableBackKey();
   if (takesPresses()) slideOut();
 }
 

@@ -113,7 +113,7 @@ void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
 
 void CrustwedgeHit::onKeyReleased() {
   Replace_LevelScreen();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void CrustwedgeHit::CallPause() {
@@ -121,9 +121,9 @@ void CrustwedgeHit::CallPause() {
 }
 
 void CrustwedgeHit::throwSlice() {
-  Touch_Disable();
-  after(reloadTime, &Screen::Touch_Enable);
-  Tap_Sound();
+  disableInput();
+  after(reloadTime, &Screen::enableInput);
+  playTapSound();
 
   Sprite* slice = addSlice(*this);
   slice->setPosition(throwingPoint);
@@ -159,7 +159,7 @@ void CrustwedgeHit::CheckLevelCompleted() {
   globals.SliceHitScore += tally_->stuckCount();
   // Stored now, since the player may leave in the second before the next round.
   saveBestRound();
-  Touch_Disable();
+  disableInput();
   after(wonRoundDelay, &CrustwedgeHit::LevelCompleted);
 }
 
@@ -177,7 +177,7 @@ bool CrustwedgeHit::onContactBegin(const Body& second) {
   roundFailed_ = true;
   cancel(&CrustwedgeHit::RotateRight);
   cancel(&CrustwedgeHit::LevelCompleted);
-  Touch_Disable();
+  disableInput();
   audio().playEffect("Done_Plate.mp3");
   blastEffect_->restartAt(blastPosition);
   after(lostRoundDelay, &CrustwedgeHit::LevelFailed);

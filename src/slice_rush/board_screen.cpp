@@ -96,7 +96,7 @@ void Slice_Rush::onTouchesBegan(Vec2 touchPoint) {
 
 void Slice_Rush::onKeyReleased() {
   openLevelList();
-  KeyBackOff();
+  disableBackKey();
 }
 
 void Slice_Rush::openLevelList() {
@@ -136,8 +136,8 @@ bool Slice_Rush::onContactBegin(Body& a, Body& b) {
     return true;
   }
 
-  Touch_Disable();
-  after(0.3, &Screen::Touch_Enable);
+  disableInput();
+  after(0.3, &Screen::enableInput);
   if (kind == toppingKind) {
     landTopping(slice.tag - 1, rider.tag);
   } else {
@@ -178,8 +178,8 @@ void Slice_Rush::serve(int slice) {
 
 void Slice_Rush::SliceAnimation() {
   audio().playEffect("Level_Up_Snd.mp3");
-  Touch_Disable();
-  after(0.8, &Screen::Touch_Enable);
+  disableInput();
+  after(0.8, &Screen::enableInput);
   Pizza::addCutSlice(*this);
 }
 

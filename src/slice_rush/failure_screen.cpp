@@ -37,7 +37,7 @@ void SliceRush_LevelFiled::onTouchesEnded(Vec2 touchPoint) {
     press(*home_, quickPress, [this] { replaceAllScenes(routes().hub); });
   } else if (continue_->isVisible() && continue_->contains(touchPoint)) {
     press(*continue_, {.scale = upright, .time = 0.1, .inputOff = false},
-          [this] { video_->Replace_Video(); });
+          [this] { video_->watchVideo(); });
   } else if (reset_->contains(touchPoint)) {
     press(*reset_, quickPress, [this] { replaceAllScenes(Slice_Rush::createScene); });
   }

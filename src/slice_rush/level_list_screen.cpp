@@ -33,7 +33,7 @@ void SliceRush_LevelScreen::onTouchesBegan(Vec2 touchPoint) {
 
 void SliceRush_LevelScreen::onKeyReleased() {
   replaceScene(routes().hub);
-  KeyBackOff();
+  disableBackKey();
 }
 
 }  // namespace slice_rush

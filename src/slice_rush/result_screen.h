@@ -19,7 +19,7 @@ protected:
   engine::Sprite* addPoppingPicture(const std::string& pictureName, engine::Vec2 position);
 
 private:
-  void onKeyReleased() override { KeyBackOff(); }
+  void onKeyReleased() override { disableBackKey(); }
 };
 
 }  // namespace slice_rush

@@ -60,7 +60,7 @@ void Tutorial::touchAt(Vec2 point) {
 }
 
 void Tutorial::turnPage(Node& button, int step) {
-  Screen::Tap_Sound();
+  Screen::playTapSound();
   // Input stays on, so a button may be tapped again before its page has gone.
   tutorialPage_ = std::clamp(tutorialPage_ + step, 1, pageCount + 1);
   button.run(sequence(pressAction(plain, 0.1), call([this] { PopupChange(); })));

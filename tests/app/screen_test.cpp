@@ -54,7 +54,7 @@ TEST_F(Screens, TakeTouchesAndTheBackKeyWhenTheirGateAndTransitionSay) {
     game.wait(1);
     probe().replaceScene(probeScene(entry.gate), entry.transition);
     // The screen that is leaving cannot let input through to the next one.
-    probe().Touch_Enable();
+    probe().enableInput();
     for (int step = 0; step < 150; ++step) {
       game.step();
       game.back();
@@ -90,7 +90,7 @@ TEST_F(Screens, EveryVideoRequestStartsFromClearedFlags) {
                             {silent, false, 0},
                             {fail, false, 2}}) {
     game.ads().nextOutcome = video.outcome;
-    ObjClass::rewardAd();
+    Bridge::showRewardedVideo();
     game.step();
     EXPECT_EQ(globals.isVideoRunning, video.isVideoRunning);
     EXPECT_EQ(globals.isVideoFlag, video.isVideoFlag);

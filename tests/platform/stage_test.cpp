@@ -47,9 +47,9 @@ struct Witness : engine::Node, engine::AdListener {
   void textTyped(std::string_view text) override { heard.emplace_back(text); }
 
   void reward() override { heard.emplace_back("reward"); }
-  void adViewWillDismissScreen() override { heard.emplace_back("closing"); }
-  void adViewDidDismissScreen() override { heard.emplace_back("closed"); }
-  void adViewDidFailToReceiveAdWithError() override { heard.emplace_back("failed"); }
+  void closing() override { heard.emplace_back("closing"); }
+  void closed() override { heard.emplace_back("closed"); }
+  void loadFailed() override { heard.emplace_back("failed"); }
 
   Witness() {
     setSize(engine::designSize);

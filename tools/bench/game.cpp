@@ -51,7 +51,7 @@ public:
 
   void finishLoading() {
     desktop_.graphics().finishLoading();
-    app::Screen::Tap_Sound();  // The first effect waits for all to be decoded.
+    app::Screen::playTapSound();  // The first effect waits for all to be decoded.
   }
 
 private:

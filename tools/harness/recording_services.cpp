@@ -41,10 +41,10 @@ void ScriptedAds::answerRequests() {
 
 void ScriptedAds::report(AdOutcome outcome) {
   if (!listener_ || outcome == AdOutcome::silent) return;
-  if (outcome == AdOutcome::fail) return listener_->adViewDidFailToReceiveAdWithError();
+  if (outcome == AdOutcome::fail) return listener_->loadFailed();
   if (outcome == AdOutcome::reward) listener_->reward();
-  listener_->adViewWillDismissScreen();
-  listener_->adViewDidDismissScreen();
+  listener_->closing();
+  listener_->closed();
 }
 
 }  // namespace harness

@@ -50,8 +50,8 @@ void Overlays::open(std::unique_ptr<Overlay> overlay) {
 void Overlays::reportVideo(bool watchedToTheEnd) {
   if (!listener_) return;
   if (watchedToTheEnd) listener_->reward();
-  listener_->adViewWillDismissScreen();
-  listener_->adViewDidDismissScreen();
+  listener_->closing();
+  listener_->closed();
 }
 
 }  // namespace platform
