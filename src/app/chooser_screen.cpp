@@ -30,6 +30,7 @@ ChooserScreen::ChooserScreen(Gate gate, const Pictures& pictures) : Screen(gate)
 void ChooserScreen::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
     press(*backButton_, {.scale = upright, .time = 0.1, .inputOff = false}, [this] { popScene(); });
+    return;
   }
   for (int design = 1; design <= designCount; ++design) {
     if (!cards_[design - 1]->contains(touchPoint)) continue;

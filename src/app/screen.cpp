@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <utility>
+
 #include "engine/director.h"
 
 namespace app {
@@ -55,6 +57,7 @@ void Screen::playTapSound() {
 
 bool Screen::press(Node& button, const Press& how, std::function<void()> action) {
   if (!takesPresses()) return false;
+  if (touching_) touchTaken_ = true;
   if (how.inputOff) disableInput();
   if (how.sound) playTapSound();
   ActionPtr animation = pressAction(how.scale, how.time);
@@ -95,8 +98,25 @@ void Screen::popScene() {
 Claim Screen::touchBegan(Vec2 point) {
   // A button of a screen that takes no press is not a button any more, and neither is the rest.
   if (!takesPresses()) return Claim::none;
+  touching_ = true;
+  touchTaken_ = false;
   onTouchesBegan(fromWindow(point));
   return Claim::shared;
+}
+
+void Screen::touchMoved(Vec2 point) {
+  if (!touchTaken_) onTouchesMoved(fromWindow(point));
+}
+
+void Screen::touchEnded(Vec2 point) {
+  touching_ = false;
+  if (std::exchange(touchTaken_, false)) return onTouchesCancelled();
+  onTouchesEnded(fromWindow(point));
+}
+
+void Screen::touchCancelled() {
+  touching_ = touchTaken_ = false;
+  onTouchesCancelled();
 }
 
 void Screen::keyReleased(KeyCode key) {

@@ -53,6 +53,8 @@ public:
   /// the screen takes no press: this returns false, and nothing is played. So one press acts once,
   /// and the second of two quick presses, on any of the screen's buttons, does nothing, whatever
   /// switched input on between them. Work that goes with a press is done only when this is true.
+  /// A press taken during a touch of the screen's own takes the rest of it: the screen's handlers
+  /// see no more of its moves, and its end as a cancel.
   bool press(Node& button, const Press& how, std::function<void()> action = nullptr);
   bool takesPresses() const { return !pressing_ && !closed_ && !isLeaving(); }
 
@@ -100,9 +102,9 @@ private:
   void switchInput(bool on);
 
   engine::Claim touchBegan(engine::Vec2 point) final;
-  void touchMoved(engine::Vec2 point) final { onTouchesMoved(fromWindow(point)); }
-  void touchEnded(engine::Vec2 point) final { onTouchesEnded(fromWindow(point)); }
-  void touchCancelled() final { onTouchesCancelled(); }
+  void touchMoved(engine::Vec2 point) final;
+  void touchEnded(engine::Vec2 point) final;
+  void touchCancelled() final;
   void keyReleased(engine::KeyCode key) final;
 
   Gate gate_;
@@ -110,6 +112,8 @@ private:
   bool backKeyOn_ = false;
   bool pressing_ = false;
   bool closed_ = false;
+  bool touching_ = false;
+  bool touchTaken_ = false;  ///< By a press, since the touch began.
   std::vector<engine::PicturePtr> preloaded_;
 };
 

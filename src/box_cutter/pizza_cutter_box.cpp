@@ -54,11 +54,14 @@ void Pizza_Cutter_Box::update() {
 }
 
 void Pizza_Cutter_Box::onTouchesBegan(Vec2 touchPoint) {
-  blade_->fingerDown(touchPoint);
-  if (backButton_->contains(touchPoint) &&
-      press(*backButton_, {.time = 0.1, .sound = false}, [this] { replaceScene(routes().hub); })) {
-    stopPlay();
+  if (backButton_->contains(touchPoint)) {
+    if (press(*backButton_, {.time = 0.1, .sound = false},
+              [this] { replaceScene(routes().hub); })) {
+      stopPlay();
+    }
+    return;
   }
+  blade_->fingerDown(touchPoint);
 }
 
 void Pizza_Cutter_Box::onKeyReleased() {

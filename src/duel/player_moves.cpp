@@ -9,7 +9,10 @@ using namespace app;
 using namespace engine;
 
 void MP_PlayArea::onTouchesBegan(Vec2 touchPoint) {
-  if (back_->contains(touchPoint)) press(*back_, {}, [this] { Replace_LevelScreen(); });
+  if (back_->contains(touchPoint)) {
+    press(*back_, {}, [this] { Replace_LevelScreen(); });
+    return;
+  }
 
   const bool touchesGerm =
       germ_->canBeGrabbedAt(touchPoint) &&

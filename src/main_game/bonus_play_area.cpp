@@ -32,6 +32,7 @@ void Bonus_PlayArea::onTouchesBegan(Vec2 touchPoint) {
   if (wellDone_->isVisible() && closeButton_->contains(touchPoint)) {
     press(*closeButton_, {.time = 0.1, .inputOff = false},
           [this] { replaceScene(routes().title, noTransition); });
+    return;
   }
   if (!boardCovered_) PlayArea::onTouchesBegan(touchPoint);
 }

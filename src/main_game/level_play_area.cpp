@@ -75,6 +75,8 @@ void XQ_PlayArea::addCleanTool() {
 void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
   Clean_HintHide();
   PlayArea::onTouchesBegan(touchPoint);
+  // The pause or the back button took the touch.
+  if (!takesPresses()) return;
   if (videoButton_->contains(touchPoint) && !videoButton_->isRunningActions()) {
     if (press(*videoButton_, {.inputOff = false})) Replace_Video();
   } else if (cleanTool_->contains(touchPoint)) {

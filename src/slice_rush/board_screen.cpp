@@ -83,6 +83,7 @@ void Slice_Rush::LevelStartAnimation() {
 void Slice_Rush::onTouchesBegan(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
     press(*backButton_, {plain, 0.1}, [this] { openLevelList(); });
+    return;
   }
   if (tutorial_) return tutorial_->touchAt(touchPoint);
 

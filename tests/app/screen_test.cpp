@@ -75,6 +75,43 @@ TEST_F(Screens, TheTallLayoutSqueezesAboutTheCornerAndItsBackgroundCoversTheWind
   EXPECT_TRUE(background.contains({0, 0}) && background.contains(designSize));
 }
 
+/// Presses its button when a touch begins on it, and notes what it hears of each touch after that.
+struct PressingProbe : Screen {
+  PressingProbe() : Screen(Gate::withBackKey) {
+    addBackground("XQ_PA_BG.png");
+    button = addPicture("XQ_PA_Back.png", {100, 100});
+  }
+
+  void onTouchesBegan(Vec2 point) override {
+    heard.clear();
+    if (button->contains(point)) press(*button, {.inputOff = false}, [] {});
+  }
+  void onTouchesMoved(Vec2 /*point*/) override { heard += 'm'; }
+  void onTouchesEnded(Vec2 /*point*/) override { heard += 'e'; }
+  void onTouchesCancelled() override { heard += 'c'; }
+
+  Sprite* button;
+  std::string heard;
+};
+
+TEST_F(Screens, APressTakesTheRestOfItsTouchFromTheScreen) {
+  game.startAt([] { return Screen::sceneOf<PressingProbe>(); });
+  game.wait(1.5);
+  auto& probe = dynamic_cast<PressingProbe&>(*game.director().runningScene().children().front());
+  const auto stroke = [&](Vec2 from) {
+    game.down(from);
+    game.step();
+    game.move(from + Vec2{300, 0});
+    game.up(from + Vec2{300, 0});
+    game.wait(1);
+    return probe.heard;
+  };
+  EXPECT_EQ(stroke({100, 500}), "me");
+  EXPECT_EQ(stroke({100, 100}), "c");
+  // Once the press has acted, the next touch is the screen's again.
+  EXPECT_EQ(stroke({100, 500}), "me");
+}
+
 TEST_F(Screens, EveryVideoRequestStartsFromClearedFlags) {
   using enum harness::AdOutcome;
   struct Case {

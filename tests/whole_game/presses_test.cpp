@@ -14,6 +14,7 @@
 #include "duel/profile_screen.h"
 #include "duel/result_screen.h"
 #include "duel/tutorial.h"
+#include "engine/label.h"
 #include "main_game/bonus_play_area.h"
 #include "main_game/bonus_selection.h"
 #include "main_game/level_map.h"
@@ -70,6 +71,9 @@ void tapOpen(Harness& game, const engine::SceneFactory& beneath, const std::stri
   game.waitUntil([&] { return std::ranges::count(game.openScreens(), popup) > 0; }, 1);
 }
 
+/// For a button whose work all shows at the tap, so that nothing tells its own from another's.
+constexpr auto everything = "everything";
+
 struct Screenful {
   std::string name;
   /// Leaves the game at the moment the screen or popup has been built.
@@ -81,6 +85,9 @@ struct Screenful {
   bool isPopup = false;
   /// Buttons that act on every tap, as a switch does, or a video that pays for each viewing.
   std::vector<std::string> actOnEveryTap = {};
+  /// What a button changes at once, by its own press: pictures, label texts ("..."), save keys,
+  /// sounds, host calls, "globals", or `everything`.
+  std::map<std::string, std::vector<std::string>> ownWork = {};
 };
 
 /// The table of routes is filled as the game launches.
@@ -94,9 +101,10 @@ std::vector<Screenful> everyScreen() {
     globals.isSelectedLevel = 3;
     return XQ_PlayArea::createScene();
   };
-  const auto sliceRushBoard = [](int level) {
-    return [level] {
-      app::keys::SRInstruction.write(true);
+  /// Without its tutorial unless `taught` is false.
+  const auto sliceRushBoard = [](int level, bool taught = true) {
+    return [level, taught] {
+      app::keys::SRInstruction.write(taught);
       app::keys::SRLevelHint.write(3);
       globals.SRSelectedLevel = level;
       globals.SRAdsCNT = 0;
@@ -138,7 +146,8 @@ std::vector<Screenful> everyScreen() {
        [](Harness& g) { enter(g, shell::SettingScreen_View::createScene); },
        {},
        false,
-       {"SS_Sound_On.png", "SS_Music_On.png"}},
+       {"SS_Sound_On.png", "SS_Music_On.png"},
+       {{"SS_Sound_On.png", {"globals"}}, {"SS_Music_On.png", {"globals"}}}},
       // The main game
       {"FitSlice_LevelScreen", [](Harness& g) { enter(g, FitSlice_LevelScreen::createScene); }},
       {"XQ_Level_Screen",
@@ -157,7 +166,9 @@ std::vector<Screenful> everyScreen() {
        [=](Harness& g) { enter(g, mainLevel); },
        {"XQ_PA_Back.png", "XQ_PA_Pause.png", "btn_Video.png"},
        false,
-       {"btn_Video.png"}},
+       {"btn_Video.png"},
+       // A video pays at once, and so does the purse on the screen.
+       {{"btn_Video.png", {everything}}}},
       {"Pause_Screen",
        [=](Harness& g) { tapOpen(g, mainLevel, "XQ_PA_Pause.png", "Pause_Screen"); },
        {"SH_XQ_Closee.png", "XQ_PP_MainMenu.png", "XQ_PP_Resum.png", "XQ_PP_Restart.png"},
@@ -183,7 +194,14 @@ std::vector<Screenful> everyScreen() {
       // The duel
       {"MP_Tutorial", [](Harness& g) { enter(g, duel::MP_Tutorial::createScene); }},
       {"MP_Tutorial2", [](Harness& g) { enter(g, duel::MP_Tutorial2::createScene); }},
-      {"ChangeProfileScreen", [](Harness& g) { enter(g, duel::ChangeProfileScreen::createScene); }},
+      {"ChangeProfileScreen",
+       [](Harness& g) { enter(g, duel::ChangeProfileScreen::createScene); },
+       {},
+       false,
+       {},
+       // The next button, which the first visit shows in place of the back button.
+       {{"XQ_PA_Back.png", {"FirstEnter"}},
+        {"XQS_Change_Avatar.png", {"holding CPS_Avatar_Popup.png"}}}},
       {"MultiPlayArea_Start", [](Harness& g) { enter(g, duel::MultiPlayArea_Start::createScene); }},
       {"MP_PlayArea",
        [=](Harness& g) {
@@ -217,20 +235,37 @@ std::vector<Screenful> everyScreen() {
       // The slice hit
       {"CrustwedgeHit",
        [=](Harness& g) { enter(g, sliceHitRound); },
-       {"XQ_PA_Back.png", "SH_Pause.png"}},
+       {"XQ_PA_Back.png", "SH_Pause.png"},
+       false,
+       {},
+       {{"XQ_PA_Back.png", {"globals"}}}},
       {"SliceHit_PauseScreen",
        [=](Harness& g) { tapOpen(g, sliceHitRound, "SH_Pause.png", "SliceHit_PauseScreen"); },
        {"SH_XQ_Closee.png", "SH_XQ_PlayBtn.png", "SH_XQ_CrustwedgeIcon.png",
         "SH_XQ_LevelScreenIcon.png"},
        true},
-      {"SliceHit_LevelOver", [=](Harness& g) { enter(g, sliceHitLoss); }, {}, true},
+      {"SliceHit_LevelOver",
+       [=](Harness& g) { enter(g, sliceHitLoss); },
+       {},
+       true,
+       {},
+       {{"SH_LF_Home.png", {"globals"}}, {"SH_LF_Restart.png", {"globals"}}}},
       // The slice rush
       {"SliceRush_LevelScreen",
        [](Harness& g) {
          g.store().writeInt(app::keys::SRSelectedLevel.name, 9);
          enter(g, routeTo(&app::Routes::sliceRushList));
        }},
-      {"Slice_Rush", [=](Harness& g) { enter(g, sliceRushBoard(4)); }, {"SR_LS_BackButton.png"}},
+      {"Slice_Rush",
+       [=](Harness& g) { enter(g, sliceRushBoard(4)); },
+       {"SR_LS_BackButton.png", "SR_HintBtn.png"},
+       false,
+       {"SR_HintBtn.png"}},
+      {"Slice_Rush",
+       [=](Harness& g) { enter(g, sliceRushBoard(1, false)); },
+       {"SR_LS_BackButton.png", "SR_HintBtn.png"},
+       false,
+       {"SR_HintBtn.png"}},
       {"SliceRush_LevelCompletion",
        [](Harness& g) {
          enter(g, [] {
@@ -255,7 +290,10 @@ std::vector<Screenful> everyScreen() {
       // The box cutter
       {"Pizza_Cutter_Box",
        [](Harness& g) { enter(g, routeTo(&app::Routes::boxCutterGame)); },
-       {"XQ_PA_Back.png"}},
+       {"XQ_PA_Back.png"},
+       false,
+       {},
+       {{"XQ_PA_Back.png", {"throw.mp3"}}}},
       {"PizzaCutter_GameOver",
        [](Harness& g) {
          pushOver(
@@ -402,6 +440,207 @@ TEST_P(PopupPresses, TheSecondButtonDoesNothingAfterTheFirst) {
         expectSecondTapIsHarmless({first, a.center(), gap, b.center()},
                                   fmt::format("{} and {} s later {}", a.image, gap, b.image));
       }
+    }
+  }
+}
+
+/// A node as a tap may change it: how it stands in its parent, and what it shows.
+struct NodeState {
+  std::string path;  ///< The indices of it and its parents among their siblings.
+  std::string shows;
+  Vec2 position;
+  Vec2 scale;
+  double rotation;
+  int opacity;
+  bool visible;
+  bool moving;
+
+  /// Where it stands among its siblings is left out: a rule may change the order in which they
+  /// are drawn at every touch.
+  auto look() const {
+    return std::tie(shows, position.x, position.y, scale.x, scale.y, rotation, opacity, visible,
+                    moving);
+  }
+};
+
+/// Everything a tap may reach, at one moment.
+struct Moment {
+  std::vector<NodeState> nodes;
+  std::vector<std::string> sounds;
+  std::vector<std::string> hostCalls;
+  std::map<std::string, platform::SaveFile::Value> saved;
+  app::Globals globals;
+};
+
+std::string pathOf(const engine::Node& node) {
+  std::string path;
+  for (const engine::Node* each = &node; each->parent(); each = each->parent()) {
+    const auto& siblings = each->parent()->children();
+    const auto place =
+        std::ranges::find_if(siblings, [&](const auto& s) { return s.get() == each; });
+    path = fmt::format("/{}{}", place - siblings.begin(), path);
+  }
+  return path;
+}
+
+void noteNodes(const engine::Node& node, const std::string& path, std::vector<NodeState>& nodes) {
+  std::string shows;
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    shows = sprite->pictureName();
+  } else if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+    shows = '"' + label->text() + '"';
+  } else if (!node.children().empty()) {
+    // A bare node is known by its first picture, as a popup by its card.
+    if (const auto* card = dynamic_cast<const engine::Sprite*>(node.children().front().get())) {
+      shows = "holding " + card->pictureName();
+    }
+  }
+  nodes.push_back({path, shows, node.position(), node.scale(), node.rotation(), node.opacity(),
+                   node.isVisible(), node.isRunningActions()});
+  for (std::size_t i = 0; i < node.children().size(); ++i) {
+    noteNodes(*node.children()[i], fmt::format("{}/{}", path, i), nodes);
+  }
+}
+
+/// Of a run whose sounds and host calls so far are in `heard`.
+Moment momentOf(Harness& game, Moment& heard) {
+  std::ranges::copy(game.takeSoundNames(), std::back_inserter(heard.sounds));
+  std::ranges::copy(game.takeHostCalls(), std::back_inserter(heard.hostCalls));
+  Moment moment{.sounds = heard.sounds,
+                .hostCalls = heard.hostCalls,
+                .saved = game.saveFile().values(),
+                .globals = globals};
+  noteNodes(game.director().runningScene(), "", moment.nodes);
+  return moment;
+}
+
+/// Where the moment of a run with the tap differs from the same moment of one without, leaving out
+/// what the press itself does: the pressed button and what it carries, its sound, and what its
+/// table entry says it changes at once.
+std::optional<std::string> differenceOf(Moment tapped, const Moment& untouched,
+                                        const std::string& button, const std::string& buttonPath,
+                                        const std::vector<std::string>& ownWork) {
+  // The press may animate what holds the button, as a card of a list.
+  const auto isOwn = [&](const NodeState& node) {
+    return node.path.starts_with(buttonPath + '/') ||
+           (buttonPath + '/').starts_with(node.path + '/') ||
+           std::ranges::count(ownWork, node.shows) > 0;
+  };
+  const auto isOwnWork = [&](const std::string& each) {
+    return each == "tap button.mp3" || std::ranges::count(ownWork, each) > 0;
+  };
+  std::erase_if(tapped.sounds, isOwnWork);
+  std::erase_if(tapped.hostCalls, isOwnWork);
+  // A press that ends play at once leaves out what play would have done.
+  Moment other = untouched;
+  std::erase_if(other.sounds, isOwnWork);
+  if (tapped.sounds != other.sounds) {
+    return "sounds " + testing::PrintToString(tapped.sounds) + " in place of " +
+           testing::PrintToString(other.sounds);
+  }
+  if (tapped.hostCalls != untouched.hostCalls) {
+    return "host calls " + testing::PrintToString(tapped.hostCalls);
+  }
+  for (const auto& [key, value] : tapped.saved) {
+    const auto other = untouched.saved.find(key);
+    const bool same = other != untouched.saved.end() && other->second == value;
+    if (!same && std::ranges::count(ownWork, key) == 0) return "the saved " + key;
+  }
+  if (!(tapped.globals == untouched.globals) && std::ranges::count(ownWork, "globals") == 0) {
+    return std::string("the globals");
+  }
+  const auto describe = [](const NodeState& node) {
+    return fmt::format("{} {} at ({}, {}) scale ({}, {}) turned {} opacity {}{}{}", node.path,
+                       node.shows, node.position.x, node.position.y, node.scale.x, node.scale.y,
+                       node.rotation, node.opacity, node.visible ? "" : " hidden",
+                       node.moving ? " moving" : "");
+  };
+  std::vector<NodeState>& others = other.nodes;
+  for (std::vector<NodeState>* nodes : {&tapped.nodes, &others}) {
+    std::erase_if(*nodes, isOwn);
+    std::ranges::sort(*nodes, {}, &NodeState::look);
+  }
+  for (std::size_t i = 0; i < std::max(tapped.nodes.size(), others.size()); ++i) {
+    if (i < tapped.nodes.size() && i < others.size() &&
+        tapped.nodes[i].look() == others[i].look()) {
+      continue;
+    }
+    return fmt::format("{} in place of {} (the tap was on {})",
+                       i < tapped.nodes.size() ? describe(tapped.nodes[i]) : "nothing",
+                       i < others.size() ? describe(others[i]) : "nothing", button);
+  }
+  return std::nullopt;
+}
+
+/// The moments from the tap's down until just before the quickest press acts, or until the tap
+/// has led to another screen, a popup or a transition.
+constexpr Seconds watchTime = 0.15;
+
+/// A tap on a button reaches nothing else: up to the moment its action runs, the game goes as it
+/// would without the tap, but for the button and what the press does itself.
+TEST_P(Presses, ATapOnAButtonReachesNothingElse) {
+  constexpr Seconds tapTime = 1.5;
+  const auto started = [&](Harness& game) {
+    game.writeFirstLaunchDefaults();
+    GetParam().open(game);
+    game.wait(tapTime);
+  };
+  std::vector<Moment> untouched;
+  {
+    Harness game({.seed = 7});
+    started(game);
+    game.takeSoundNames();
+    game.takeHostCalls();
+    Moment heard;
+    untouched.push_back(momentOf(game, heard));
+    for (Seconds t = 0; t <= watchTime + engine::stepTime; t += engine::stepTime) {
+      game.step();
+      untouched.push_back(momentOf(game, heard));
+    }
+  }
+  for (const harness::Seen& button : buttonsAt(tapTime)) {
+    SCOPED_TRACE(button.image);
+    Harness game({.seed = 7});
+    started(game);
+    game.takeSoundNames();
+    game.takeHostCalls();
+    Moment heard;
+    engine::Scene* scene = &game.director().runningScene();
+    const auto screens = game.openScreens();
+    std::vector<engine::Node*> nodes;
+    game.director().runningScene().collect(nodes);
+    // The topmost, as a finger meets it.
+    const auto pressed = std::find_if(nodes.rbegin(), nodes.rend(), [&](engine::Node* each) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(each);
+      return sprite && sprite->isShown() && sprite->pictureName() == button.image &&
+             sprite->containsWindowPoint(button.center());
+    });
+    ASSERT_NE(pressed, nodes.rend());
+    const std::string buttonPath = pathOf(**pressed);
+    const auto ownWork = GetParam().ownWork.contains(button.image)
+                             ? GetParam().ownWork.at(button.image)
+                             : std::vector<std::string>{};
+    if (std::ranges::count(ownWork, everything) > 0) continue;
+    const auto stillThere = [&] {
+      return &game.director().runningScene() == scene && !scene->isLeaving() &&
+             !game.director().isInTransition() && game.openScreens() == screens;
+    };
+    const auto expectSame = [&](std::size_t moment, const char* when) {
+      if (!stillThere()) return false;
+      const auto difference =
+          differenceOf(momentOf(game, heard), untouched[moment], button.image, buttonPath, ownWork);
+      EXPECT_FALSE(difference) << when << ": " << difference.value_or("");
+      return !difference;
+    };
+    game.down(button.center());
+    if (!expectSame(0, "after the down")) continue;
+    game.step();
+    if (!expectSame(1, "before the up")) continue;
+    game.up(button.center());
+    if (!expectSame(1, "after the up")) continue;
+    for (std::size_t moment = 2; moment < untouched.size(); ++moment) {
+      game.step();
+      if (!expectSame(moment, "later")) break;
     }
   }
 }
