@@ -43,7 +43,7 @@ Pizza_Hit_PlayArea::Pizza_Hit_PlayArea()
   scoreLabel_->setMaxWidth(100);
 
   targets_.build(*this, levelNumber_);
-  cutters_.addLauncher(*this, globals.SelectedCutter, shapeCatchHit_);
+  cutters_.addLauncher(*this, globals.SelectedCutter, shapes_);
   backButton_ = addPicture("XQ_PA_Back.png", {38, 1129});
   add<PhysicsWorld>(gravity, [this](Body& a, Body& b) { return onContactBegin(a, b); });
 
@@ -52,18 +52,18 @@ Pizza_Hit_PlayArea::Pizza_Hit_PlayArea()
 }
 
 void Pizza_Hit_PlayArea::onTouchesBegan(Vec2 touchPoint) {
-  if (backButton_->contains(touchPoint)) press(*backButton_, {}, [this] { Replace_LevelScreen(); });
+  if (backButton_->contains(touchPoint)) press(*backButton_, {}, [this] { goToLevelGrid(); });
 }
 
 void Pizza_Hit_PlayArea::onTouchesEnded(Vec2 /*touchPoint*/) {
   if (isGameOver_) return;
   audio().playEffect("throw (8).mp3");
-  everyFrame(&Pizza_Hit_PlayArea::LevelFailed);
+  everyFrame(&Pizza_Hit_PlayArea::failIfMissed);
   cutters_.throwOne();
 }
 
 void Pizza_Hit_PlayArea::onKeyReleased() {
-  Replace_LevelScreen();
+  goToLevelGrid();
   disableBackKey();
 }
 
@@ -73,19 +73,19 @@ bool Pizza_Hit_PlayArea::onContactBegin(Body& a, Body& b) {
   if (isDecided() || !cutters_.isInFlight(cutter)) return false;
 
   if (isKind(target, bombMasks)) {
-    BombAnimation(*target.node());
+    explodeBomb(*target.node());
   } else if (isKind(target, pizzaMasks)) {
     hits_.push_back({&cutter, static_cast<Pizza*>(target.node())});
-    everyFrame(&Pizza_Hit_PlayArea::UpdateMethod);
+    everyFrame(&Pizza_Hit_PlayArea::breakNextHit);
   }
   return false;
 }
 
-void Pizza_Hit_PlayArea::UpdateMethod() {
+void Pizza_Hit_PlayArea::breakNextHit() {
   // A cutter breaks only one of the pizzas it touched, and flies on if another got there first.
   std::erase_if(hits_, [](const Hit& hit) { return !hit.cutter || !hit.pizza->isWhole(); });
   if (hits_.empty()) {
-    cancel(&Pizza_Hit_PlayArea::UpdateMethod);
+    cancel(&Pizza_Hit_PlayArea::breakNextHit);
     return;
   }
 
@@ -93,13 +93,13 @@ void Pizza_Hit_PlayArea::UpdateMethod() {
   audio().playEffect("fruitSlice.wav");
   cutter->removeFromParent();
   if (pizza->isPizzaBomb()) {
-    PizzaBombDestroy(*pizza);
+    setOffPizzaBomb(*pizza);
   } else {
     breakPizza(*pizza, Pizza::Cause::cutter);
   }
 }
 
-void Pizza_Hit_PlayArea::PizzaBombDestroy(const Pizza& pizzaBomb) {
+void Pizza_Hit_PlayArea::setOffPizzaBomb(const Pizza& pizzaBomb) {
   for (Pizza* pizza : targets_.pizzas()) {
     if (pizza->kind() == pizzaBomb.kind() && pizza->isWhole()) {
       breakPizza(*pizza, Pizza::Cause::pizzaBomb);
@@ -109,13 +109,13 @@ void Pizza_Hit_PlayArea::PizzaBombDestroy(const Pizza& pizzaBomb) {
 
 void Pizza_Hit_PlayArea::breakPizza(Pizza& pizza, Pizza::Cause cause) {
   scoreLabel_->setText(std::to_string(++globals.PHScoreCounter));
-  pizza.breakUp(shapeCatchHit_, cause);
+  pizza.breakUp(shapes_, cause);
   // Saved now, so that leaving while the last pieces fall does not lose the win.
   if (targets_.areAllBroken()) unlockLevel(levelNumber_ + 1);
-  after(completionCheckDelay, &Pizza_Hit_PlayArea::LevelCompleted);
+  after(completionCheckDelay, &Pizza_Hit_PlayArea::winIfAllBroken);
 }
 
-void Pizza_Hit_PlayArea::LevelCompleted() {
+void Pizza_Hit_PlayArea::winIfAllBroken() {
   globals.PhCompleted = 1;
   if (!targets_.areAllBroken()) return;
   audio().playEffect("Level_Up_Snd.mp3");
@@ -124,13 +124,13 @@ void Pizza_Hit_PlayArea::LevelCompleted() {
   replaceScene(Pizza_Hit_LevelFailed::createScene);
 }
 
-void Pizza_Hit_PlayArea::LevelFailed() {
+void Pizza_Hit_PlayArea::failIfMissed() {
   if (isDecided() || !cutters_.anyOverlaps(*missSensor_)) return;
   audio().playEffect("LevelSelect_Snd.mp3");
   fail();
 }
 
-void Pizza_Hit_PlayArea::BombAnimation(Node& bomb) {
+void Pizza_Hit_PlayArea::explodeBomb(Node& bomb) {
   audio().playEffect("bomb (11).mp3");
   bomb.stopAllActions();
   bomb.run(animate(explosionFrames(), 0.2));
@@ -140,19 +140,19 @@ void Pizza_Hit_PlayArea::BombAnimation(Node& bomb) {
 void Pizza_Hit_PlayArea::fail() {
   isGameOver_ = true;
   cutters_.removeAllInFlight();
-  cancel(&Pizza_Hit_PlayArea::UpdateMethod);
-  cancel(&Pizza_Hit_PlayArea::LevelFailed);
+  cancel(&Pizza_Hit_PlayArea::breakNextHit);
+  cancel(&Pizza_Hit_PlayArea::failIfMissed);
   disableInput();
   backgroundSprite_->run(sequence(rotateTo(0.1, -5), rotateTo(0.1, 5), rotateTo(0.1, 0)));
-  after(failureDelay, &Pizza_Hit_PlayArea::ReplaceLevelFailed);
+  after(failureDelay, &Pizza_Hit_PlayArea::openResultAsLoss);
 }
 
-void Pizza_Hit_PlayArea::ReplaceLevelFailed() {
+void Pizza_Hit_PlayArea::openResultAsLoss() {
   globals.PhCompleted = 0;
   replaceScene(Pizza_Hit_LevelFailed::createScene);
 }
 
-void Pizza_Hit_PlayArea::Replace_LevelScreen() {
+void Pizza_Hit_PlayArea::goToLevelGrid() {
   replaceScene(Pizza_Hit_LevelScreen::createScene);
 }
 

@@ -26,22 +26,22 @@ private:
   bool onContactBegin(engine::Body& a, engine::Body& b);
 
   /// The hit test: acts on one hit a frame.
-  void UpdateMethod();
-  void PizzaBombDestroy(const Pizza& pizzaBomb);
+  void breakNextHit();
+  void setOffPizzaBomb(const Pizza& pizzaBomb);
   void breakPizza(Pizza& pizza, Pizza::Cause cause);
-  void LevelCompleted();
+  void winIfAllBroken();
 
   /// The miss test.
-  void LevelFailed();
-  void BombAnimation(Node& bomb);
+  void failIfMissed();
+  void explodeBomb(Node& bomb);
   void fail();
-  void ReplaceLevelFailed();
-  void Replace_LevelScreen();
+  void openResultAsLoss();
+  void goToLevelGrid();
 
   bool isDecided() const { return isGameOver_ || targets_.areAllBroken(); }
 
   int levelNumber_;
-  engine::ShapeFile shapeCatchHit_{"Pizza_Broken_Hit.plist"};
+  engine::ShapeFile shapes_{"Pizza_Broken_Hit.plist"};
   engine::Sprite* backgroundSprite_;
   engine::Sprite* missSensor_;
   engine::Sprite* scoreBoard_;

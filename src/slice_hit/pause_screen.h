@@ -14,14 +14,14 @@ public:
   SliceHit_PauseScreen();
 
 private:
-  void PlayAction();
-  void LevelAction();
-  void PizzaAction();
-  void CloseAction();
+  void pressPlay();
+  void pressHub();
+  void pressDesigns();
+  void pressClose();
   void onKeyReleased() override;
   void slideOut();
 
-  engine::Button* levelButton_;
+  engine::Button* hubButton_;
   engine::Button* designButton_;
   engine::Button* playButton_;
   engine::Button* closeButton_;

@@ -49,15 +49,15 @@ CrustwedgeHit::CrustwedgeHit()
   for (int design = 1; design <= designCount; ++design) preload({slicePicture(design)});
   preload(SliceHit_PauseScreen::pictures());
 
-  everyFrame(&CrustwedgeHit::RotateRight);
-  after(0, &CrustwedgeHit::RotateHardles);
-  every(0.1, &CrustwedgeHit::ChangePizzaStyle);
+  everyFrame(&CrustwedgeHit::turnPlate);
+  after(0, &CrustwedgeHit::turnHurdle);
+  every(0.1, &CrustwedgeHit::applySliceDesign);
 }
 
 void CrustwedgeHit::addHurdle() {
   const int number = randomInt(2, 3);
   hurdleImage_ = addPicture(fmt::format("SH_Hardles_{}.png", number), platePosition, playScale);
-  Masks& masks = shapeCatch_.attach(fmt::format("SH_Hardles_{}", number), *hurdleImage_).masks;
+  Masks& masks = shapes_.attach(fmt::format("SH_Hardles_{}", number), *hurdleImage_).masks;
   masks.collision = hurdleKind;
   masks.contactTest = 3;
   if (!hasHurdle(globals.SliceHitSelectedLevel)) hurdleImage_->park();
@@ -67,7 +67,7 @@ Sprite* CrustwedgeHit::addSlice(Node& parent) {
   auto* slice = parent.add<Sprite>(slicePicture(globals.SelectedPizzaType));
   slice->setAnchor({0.5, 1});
   // Every design of a size has the outline of the first.
-  Masks& masks = shapeCatch_.attach(slicePicture(1), *slice).masks;
+  Masks& masks = shapes_.attach(slicePicture(1), *slice).masks;
   masks.collision = sliceKind;
   masks.contactTest = 1;
   return slice;
@@ -78,19 +78,19 @@ std::string CrustwedgeHit::slicePicture(int design) const {
                                                     : fmt::format("SH_Pizza_Small_{}.png", design);
 }
 
-void CrustwedgeHit::RotateRight() {
+void CrustwedgeHit::turnPlate() {
   const double rotation = plateImage_->rotation() + difficulty_.rotationStep;
   plateImage_->setRotation(rotation >= 360 ? 0 : rotation);
 }
 
-void CrustwedgeHit::RotateHardles() {
+void CrustwedgeHit::turnHurdle() {
   hurdleImage_->stopAllActions();
   hurdleImage_->run(repeatForever(
       rotateBy(hurdleTurnTime, randomInt(1, 3) == 1 ? hurdleTurnForward : hurdleTurnBack)));
-  after(randomInt(shortestHurdleWait, longestHurdleWait), &CrustwedgeHit::RotateHardles);
+  after(randomInt(shortestHurdleWait, longestHurdleWait), &CrustwedgeHit::turnHurdle);
 }
 
-void CrustwedgeHit::ChangePizzaStyle() {
+void CrustwedgeHit::applySliceDesign() {
   if (slices_.empty()) return;
   const std::string picture = slicePicture(globals.SelectedPizzaType);
   for (const Slice& slice : slices_) slice.picture->setPicture(picture);
@@ -99,24 +99,24 @@ void CrustwedgeHit::ChangePizzaStyle() {
 
 void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
-    if (!press(*backButton_, {}, [this] { Replace_LevelScreen(); })) return;
+    if (!press(*backButton_, {}, [this] { goToHub(); })) return;
     // A round that has just been won or lost would otherwise end first, and as round 0.
-    cancel(&CrustwedgeHit::LevelCompleted);
-    cancel(&CrustwedgeHit::LevelFailed);
+    cancel(&CrustwedgeHit::startNextRound);
+    cancel(&CrustwedgeHit::openLevelOver);
     globals.LevelCounter = 0;
   } else if (pauseButton_->contains(touchPoint)) {
-    press(*pauseButton_, {.time = 0.1, .inputOff = false}, [this] { CallPause(); });
+    press(*pauseButton_, {.time = 0.1, .inputOff = false}, [this] { openPausePopup(); });
   } else if (!tally_->isFull()) {
     throwSlice();
   }
 }
 
 void CrustwedgeHit::onKeyReleased() {
-  Replace_LevelScreen();
+  goToHub();
   disableBackKey();
 }
 
-void CrustwedgeHit::CallPause() {
+void CrustwedgeHit::openPausePopup() {
   addPopup<SliceHit_PauseScreen>(100);
 }
 
@@ -130,13 +130,13 @@ void CrustwedgeHit::throwSlice() {
   slice->setScale(playScale);
   slice->run(moveTo(flightTime, platePosition));
   slices_.push_back({slice});
-  every(stickTestPeriod, &CrustwedgeHit::CheckingCondition);
+  every(stickTestPeriod, &CrustwedgeHit::stickIfOverPlate);
 }
 
-void CrustwedgeHit::CheckingCondition() {
+void CrustwedgeHit::stickIfOverPlate() {
   if (!slices_.back().picture->overlaps(*plateImage_)) return;
-  cancel(&CrustwedgeHit::CheckingCondition);
-  after(countDelay, &CrustwedgeHit::CheckLevelCompleted);
+  cancel(&CrustwedgeHit::stickIfOverPlate);
+  after(countDelay, &CrustwedgeHit::countStuckSlice);
   stickNewestSlice();
 }
 
@@ -154,13 +154,13 @@ void CrustwedgeHit::stickNewestSlice() {
   run(sequence(delay(stickDelay), call([] { audio().playEffect("Pizza_Click.mp3"); })));
 }
 
-void CrustwedgeHit::CheckLevelCompleted() {
+void CrustwedgeHit::countStuckSlice() {
   if (!tally_->count(roundFailed_)) return;
   globals.SliceHitScore += tally_->stuckCount();
   // Stored now, since the player may leave in the second before the next round.
   saveBestRound();
   disableInput();
-  after(wonRoundDelay, &CrustwedgeHit::LevelCompleted);
+  after(wonRoundDelay, &CrustwedgeHit::startNextRound);
 }
 
 // There is one hurdle, so every contact has a slice in it and loses the round.
@@ -175,26 +175,26 @@ bool CrustwedgeHit::onContactBegin(const Body& second) {
   }
 
   roundFailed_ = true;
-  cancel(&CrustwedgeHit::RotateRight);
-  cancel(&CrustwedgeHit::LevelCompleted);
+  cancel(&CrustwedgeHit::turnPlate);
+  cancel(&CrustwedgeHit::startNextRound);
   disableInput();
   audio().playEffect("Done_Plate.mp3");
   blastEffect_->restartAt(blastPosition);
-  after(lostRoundDelay, &CrustwedgeHit::LevelFailed);
+  after(lostRoundDelay, &CrustwedgeHit::openLevelOver);
   return false;
 }
 
-void CrustwedgeHit::LevelCompleted() {
+void CrustwedgeHit::startNextRound() {
   ++globals.SliceHitVideoCNT;
   ++globals.SliceHitSelectedLevel;
   replaceScene(createScene);
 }
 
-void CrustwedgeHit::LevelFailed() {
+void CrustwedgeHit::openLevelOver() {
   replaceScene(SliceHit_LevelOver::createScene);
 }
 
-void CrustwedgeHit::Replace_LevelScreen() {
+void CrustwedgeHit::goToHub() {
   replaceScene(routes().hub);
 }
 

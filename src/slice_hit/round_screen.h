@@ -22,23 +22,23 @@ private:
   engine::Sprite* addSlice(Node& parent);
   std::string slicePicture(int design) const;
 
-  void RotateRight();
-  void RotateHardles();
-  void ChangePizzaStyle();
+  void turnPlate();
+  void turnHurdle();
+  void applySliceDesign();
 
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
-  void CallPause();
+  void openPausePopup();
 
   void throwSlice();
-  void CheckingCondition();
+  void stickIfOverPlate();
   void stickNewestSlice();
-  void CheckLevelCompleted();
+  void countStuckSlice();
   bool onContactBegin(const engine::Body& second);
 
-  void LevelCompleted();
-  void LevelFailed();
-  void Replace_LevelScreen();
+  void startNextRound();
+  void openLevelOver();
+  void goToHub();
 
   struct Slice {
     engine::Sprite* picture;
@@ -47,7 +47,7 @@ private:
   };
 
   Difficulty difficulty_;
-  engine::ShapeFile shapeCatch_{"CrustwedgeHit.plist"};
+  engine::ShapeFile shapes_{"CrustwedgeHit.plist"};
 
   engine::Sprite* plateImage_;
   engine::Sprite* hurdleImage_ = nullptr;
