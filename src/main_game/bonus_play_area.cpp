@@ -41,30 +41,30 @@ void Bonus_PlayArea::onTouchesEnded(Vec2 touchPoint) {
   if (!wellDone_->isVisible()) PlayArea::onTouchesEnded(touchPoint);
 }
 
-void Bonus_PlayArea::PizzaPattern_Task(int /*kind*/) {
+void Bonus_PlayArea::countPizza(int /*kind*/) {
   if (target_->isMet()) return;
   target_->countOne();
-  if (target_->isMet()) Chek_AllTargetDone();
+  if (target_->isMet()) win();
 }
 
-void Bonus_PlayArea::Chek_AllTargetDone() {
+void Bonus_PlayArea::win() {
   disableInput();
   countdown().stop();
-  after(0.5, &Bonus_PlayArea::Level_Complate_Popup);
+  after(0.5, &Bonus_PlayArea::showWin);
 }
 
-void Bonus_PlayArea::Level_Complate_Popup() {
-  if (claimEnding()) LevelComplateCall();
+void Bonus_PlayArea::showWin() {
+  if (claimEnding()) showWellDone();
 }
 
-void Bonus_PlayArea::LevelComplateCall() {
+void Bonus_PlayArea::showWellDone() {
   // Raised only now, so that it also covers a tool whose hint has raised it.
   wellDone_->setZOrder(10);
   wellDone_->show();
   wellDone_->run(sequence(delay(0.2), call([this] { boardCovered_ = true; })));
 }
 
-void Bonus_PlayArea::Replace_LevelScreen() {
+void Bonus_PlayArea::goBack() {
   replaceScene(Bonus_Selection::createScene, radialWipe(0.5));
 }
 

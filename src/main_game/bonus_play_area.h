@@ -18,11 +18,11 @@ private:
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;
 
-  void PizzaPattern_Task(int kind) override;
-  void Chek_AllTargetDone();
-  void Level_Complate_Popup();
-  void LevelComplateCall();
-  void Replace_LevelScreen() override;
+  void countPizza(int kind) override;
+  void win();
+  void showWin();
+  void showWellDone();
+  void goBack() override;
 
   TargetIcon* target_;
   Node* wellDone_;

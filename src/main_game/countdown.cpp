@@ -15,16 +15,16 @@ Countdown::Countdown(Seconds duration, std::function<void()> onTimeUp)
       bar_(
           ProgressTimer::addTo(*this, "XQ_PA_progressbar_up.png", ProgressTimer::Shape::bar, 100)) {
   setPosition(Vec2{397, 908} + app::topBarLift);
-  _Progress_AgainStart();
+  runDown();
 }
 
-void Countdown::_Progress_Increase() {
+void Countdown::refill() {
   stop();
   bar_->setPercent(bar_->percent() + refillPercent);
-  _Progress_AgainStart();
+  runDown();
 }
 
-void Countdown::_Progress_AgainStart() {
+void Countdown::runDown() {
   const double percent = bar_->percent();
   bar_->run(
       sequence(progressFromTo(timeAfterRefill(percent, duration_), percent, 0), call(onTimeUp_)));

@@ -14,13 +14,13 @@ public:
   Countdown(engine::Seconds duration, std::function<void()> onTimeUp);
 
   /// The reward for a full plate.
-  void _Progress_Increase();
+  void refill();
   void pause() { bar_->pauseActions(); }
   void resume() { bar_->resumeActions(); }
   void stop() { bar_->stopAllActions(); }
 
 private:
-  void _Progress_AgainStart();
+  void runDown();
 
   engine::Seconds duration_;
   std::function<void()> onTimeUp_;

@@ -55,7 +55,7 @@ void XQ_Level_Screen::addIcon(int level) {
 }
 
 void XQ_Level_Screen::onTouchesBegan(Vec2 touchPoint) {
-  if (back_->contains(touchPoint)) press(*back_, {upright}, [this] { Replace_MainScreen(); });
+  if (back_->contains(touchPoint)) press(*back_, {upright}, [this] { openTitle(); });
 }
 
 void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
@@ -67,19 +67,19 @@ void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
   if (!press(**icon, {.scale = plain, .sound = false})) return;
   globals.isSelectedLevel = static_cast<int>(icon - openIcons_.begin()) + 1;
   audio().playEffect("LevelSelect_Snd.mp3");
-  Replace_SubLevelScren();
+  openObjective();
 }
 
 void XQ_Level_Screen::onKeyReleased() {
   disableInput();
-  Replace_MainScreen();
+  openTitle();
 }
 
-void XQ_Level_Screen::Replace_SubLevelScren() {
+void XQ_Level_Screen::openObjective() {
   replaceScene(Objective_Screen::createScene);
 }
 
-void XQ_Level_Screen::Replace_MainScreen() {
+void XQ_Level_Screen::openTitle() {
   replaceScene(routes().title);
 }
 

@@ -17,8 +17,8 @@ public:
 
 private:
   void addIcon(int level);
-  void Replace_SubLevelScren();
-  void Replace_MainScreen();
+  void openObjective();
+  void openTitle();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;

@@ -37,17 +37,17 @@ XQ_PlayArea::XQ_PlayArea()
                 .slices = {"XQ_PA_pizza_{}_{}.png", 1, globals.PizzaPattern},
                 .rotatePrice = rotateToolPrice}) {
   globals.isWhichPlayArea = mainPlayArea;
-  addLevelPlate();
+  addLevelSign();
   addTargets();
   addCleanTool();
   videoButton_ = addPicture("btn_Video.png", {670, 143});
-  if (globals.isPizzaRotate) tray().after(firstTurnDelay, &Tray::Rotate_Plate);
+  if (globals.isPizzaRotate) tray().after(firstTurnDelay, &Tray::startTurning);
 }
 
-void XQ_PlayArea::addLevelPlate() {
-  Sprite* plate = addPicture("XQ_PA_LevelScreen.png", Vec2{384, 857} + topBarLift);
-  plate->addLabel(fmt::format("Level {}", globals.isSelectedLevel),
-                  {.font = fonts::score, .size = 35, .outline = ink}, plate->center());
+void XQ_PlayArea::addLevelSign() {
+  Sprite* sign = addPicture("XQ_PA_LevelScreen.png", Vec2{384, 857} + topBarLift);
+  sign->addLabel(fmt::format("Level {}", globals.isSelectedLevel),
+                 {.font = fonts::score, .size = 35, .outline = ink}, sign->center());
 }
 
 void XQ_PlayArea::addTargets() {
@@ -73,12 +73,12 @@ void XQ_PlayArea::addCleanTool() {
 // --- Touches
 
 void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
-  Clean_HintHide();
+  hideCleanHint();
   PlayArea::onTouchesBegan(touchPoint);
   // The pause or the back button took the touch.
   if (!takesPresses()) return;
   if (videoButton_->contains(touchPoint) && !videoButton_->isRunningActions()) {
-    if (press(*videoButton_, {.inputOff = false})) Replace_Video();
+    if (press(*videoButton_, {.inputOff = false})) watchVideo();
   } else if (cleanTool_->contains(touchPoint)) {
     onCleanToolTouched();
   }
@@ -87,43 +87,43 @@ void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
 void XQ_PlayArea::onPlateTapped(Plate& plate) {
   if (!cleanTool_->isArmed()) return PlayArea::onPlateTapped(plate);
   playTapSound();
-  Cleaning_Plate(plate);
+  cleanPlate(plate);
 }
 
 // --- The course of the level
 
-void XQ_PlayArea::PizzaPattern_Task(int kind) {
+void XQ_PlayArea::countPizza(int kind) {
   for (TargetIcon* icon : targets_) {
     if (globals.isWhichPizzaPattern[icon->target()] != kind || icon->isMet()) continue;
     icon->countOne();
-    Chek_AllTargetDone();
+    winIfAllTargetsMet();
   }
 }
 
-void XQ_PlayArea::Chek_AllTargetDone() {
+void XQ_PlayArea::winIfAllTargetsMet() {
   if (!std::ranges::all_of(targets_, &TargetIcon::isMet)) return;
   disableInput();
   countdown().stop();
   // The level is won even if the player leaves before the level-complete screen comes.
   unlockNextLevel();
-  after(1.0, &XQ_PlayArea::Level_Complate_Popup);
+  after(1.0, &XQ_PlayArea::showWin);
 }
 
-void XQ_PlayArea::Level_Complate_Popup() {
+void XQ_PlayArea::showWin() {
   if (claimEnding()) replaceScene(XQ_Level_Complate::createScene);
 }
 
-void XQ_PlayArea::Replace_LevelScreen() {
+void XQ_PlayArea::goBack() {
   replaceScene(routes().hub);
 }
 
-void XQ_PlayArea::Resume_Timer() {
-  PlayArea::Resume_Timer();
-  Resume_RotatRotation();
+void XQ_PlayArea::resume() {
+  PlayArea::resume();
+  resumeTurning();
 }
 
-void XQ_PlayArea::Resume_RotatRotation() {
-  if (globals.isPizzaRotate) tray().Rotate_Plate();
+void XQ_PlayArea::resumeTurning() {
+  if (globals.isPizzaRotate) tray().startTurning();
 }
 
 // --- The clean tool
@@ -133,7 +133,7 @@ void XQ_PlayArea::onCleanToolTouched() {
   if (cleanTool_->isArmed()) {
     armCleanTool(false);
   } else if (purse().spend(cleanTool_->price())) {
-    if (cleanTool_->takeFirstUse()) Clean_HintShow();
+    if (cleanTool_->takeFirstUse()) showCleanHint();
     armCleanTool(true);
   }
 }
@@ -142,31 +142,31 @@ void XQ_PlayArea::armCleanTool(bool armed) {
   cleanTool_->setArmed(armed);
   tray().setHighlighted(armed);
   if (armed) {
-    Cleaning_Tool_Animation();
+    animateCleanTool();
   } else {
     cleanTool_->stopAllActions();
     cleanTool_->setPicture(spongePicture);
   }
 }
 
-void XQ_PlayArea::Cleaning_Tool_Animation() {
+void XQ_PlayArea::animateCleanTool() {
   cleanTool_->run(wipeForever());
 }
 
-void XQ_PlayArea::Cleaning_Plate(Plate& plate) {
+void XQ_PlayArea::cleanPlate(Plate& plate) {
   if (plate.isEmpty()) return;
   smoke_->restartAt(plate.position());
   plate.clear();
   armCleanTool(false);
 }
 
-void XQ_PlayArea::Clean_HintShow() {
+void XQ_PlayArea::showCleanHint() {
   cleanTool_->setHintVisible(true);
   cleanTool_->setZOrder(6);
   tray().setZOrder(6);
 }
 
-void XQ_PlayArea::Clean_HintHide() {
+void XQ_PlayArea::hideCleanHint() {
   cleanTool_->setHintVisible(false);
   cleanTool_->setZOrder(2);
   tray().setZOrder(1);
@@ -174,7 +174,7 @@ void XQ_PlayArea::Clean_HintHide() {
 
 // --- Coins for a video
 
-void XQ_PlayArea::Replace_Video() {
+void XQ_PlayArea::watchVideo() {
   Bridge::showRewardedVideo();
   everyFrame(&XQ_PlayArea::pollVideo);
 }
@@ -184,11 +184,11 @@ void XQ_PlayArea::pollVideo() {
   globals.isVideoRunning = false;
   cancel(&XQ_PlayArea::pollVideo);
   Purse::deposit(coinsForVideo);
-  ScoreUpdate();
+  showBalance();
 }
 
 // The clock is left alone: the reward may arrive under the pause popup.
-void XQ_PlayArea::ScoreUpdate() {
+void XQ_PlayArea::showBalance() {
   purse().showBalance();
 }
 

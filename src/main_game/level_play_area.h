@@ -18,32 +18,32 @@ public:
   static engine::ScenePtr createScene();
   XQ_PlayArea();
 
-  void Resume_Timer() override;
+  void resume() override;
 
 private:
-  void addLevelPlate();
+  void addLevelSign();
   void addTargets();
   void addCleanTool();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onPlateTapped(Plate& plate) override;
 
-  void PizzaPattern_Task(int kind) override;
-  void Chek_AllTargetDone();
-  void Level_Complate_Popup();
-  void Replace_LevelScreen() override;
-  void Resume_RotatRotation();
+  void countPizza(int kind) override;
+  void winIfAllTargetsMet();
+  void showWin();
+  void goBack() override;
+  void resumeTurning();
 
   void onCleanToolTouched();
   void armCleanTool(bool armed);
-  void Cleaning_Tool_Animation();
-  void Cleaning_Plate(Plate& plate);
-  void Clean_HintShow();
-  void Clean_HintHide();
+  void animateCleanTool();
+  void cleanPlate(Plate& plate);
+  void showCleanHint();
+  void hideCleanHint();
 
-  void Replace_Video();
+  void watchVideo();
   void pollVideo();
-  void ScoreUpdate();
+  void showBalance();
 
   std::vector<TargetIcon*> targets_;
   Tool* cleanTool_ = nullptr;

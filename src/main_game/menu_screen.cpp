@@ -31,9 +31,9 @@ Sprite* FitSlice_LevelScreen::addPulsingButton(const std::string& pictureName, V
 
 void FitSlice_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
   if (back_->contains(touchPoint)) {
-    press(*back_, {.scale = upright, .sound = false, .inputOff = false}, [this] { Replaceback(); });
+    press(*back_, {.scale = upright, .sound = false, .inputOff = false}, [this] { openHub(); });
   } else if (play_->contains(touchPoint)) {
-    press(*play_, {upright}, [this] { Replace_Level(); });
+    press(*play_, {upright}, [this] { playHighestOpenLevel(); });
   } else if (duel_->contains(touchPoint)) {
     const SceneFactory duel =
         keys::FirstEnter.read() ? routes().duelMatchmaking : routes().duelTutorial;
@@ -45,16 +45,16 @@ void FitSlice_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void FitSlice_LevelScreen::onKeyReleased() {
-  Replaceback();
+  openHub();
   disableBackKey();
 }
 
-void FitSlice_LevelScreen::Replace_Level() {
+void FitSlice_LevelScreen::playHighestOpenLevel() {
   globals.isSelectedLevel = globals.TotalLevelOpen;
   replaceScene(Objective_Screen::createScene);
 }
 
-void FitSlice_LevelScreen::Replaceback() {
+void FitSlice_LevelScreen::openHub() {
   replaceScene(routes().hub);
 }
 

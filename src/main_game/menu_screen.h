@@ -14,8 +14,8 @@ public:
 private:
   engine::Sprite* addPulsingButton(const std::string& pictureName, engine::Vec2 position,
                                    engine::Seconds rest);
-  void Replace_Level();
-  void Replaceback();
+  void playHighestOpenLevel();
+  void openHub();
 
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;

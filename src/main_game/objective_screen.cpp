@@ -24,7 +24,7 @@ constexpr Vec2 targetPositions[mostTargets][mostTargets] = {
 }  // namespace
 
 Objective_Screen::Objective_Screen() : Screen(Gate::withBackKey, tallLayout) {
-  GetData();
+  loadSelectedLevel();
   addBackground("XQ_PA_BG.png");
   addPicture("main_game_order_board.png", {384, 440});
   addPicture("XQ_OB_Objective.png", Vec2{379, 977} + topBarLift);
@@ -34,10 +34,6 @@ Objective_Screen::Objective_Screen() : Screen(Gate::withBackKey, tallLayout) {
     add<TargetIcon>(fmt::format("XQ_OB_Pizza_{}.png", globals.isWhichPizzaPattern[i]),
                     targetPositions[globals.isTotalPizzaTask - 1][i - 1], i, 50);
   }
-}
-
-void Objective_Screen::GetData() {
-  loadSelectedLevel();
 }
 
 void Objective_Screen::onTouchesBegan(Vec2 touchPoint) {

@@ -11,8 +11,6 @@ public:
   Objective_Screen();
 
 private:
-  static void GetData();
-
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
 

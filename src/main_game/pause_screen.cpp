@@ -24,40 +24,40 @@ std::vector<std::string> Pause_Screen::pictures() {
 
 Pause_Screen::Pause_Screen(PlayArea& playArea)
     : playArea_(playArea),
-      resume_(addButton(resumePicture, {381, 280}, [this] { Resume_Action(); })),
-      restart_(addButton(restartPicture, {175, 280}, [this] { Restart_Action(); })),
-      mainMenu_(addButton(mainMenuPicture, {595, 280}, [this] { MainMenu_Action(); })),
-      close_(addCloseButton([this] { CloseAction(); })) {}
+      resume_(addButton(resumePicture, {381, 280}, [this] { onResumePressed(); })),
+      restart_(addButton(restartPicture, {175, 280}, [this] { onRestartPressed(); })),
+      mainMenu_(addButton(mainMenuPicture, {595, 280}, [this] { onMainMenuPressed(); })),
+      close_(addCloseButton([this] { onClosePressed(); })) {}
 
-void Pause_Screen::Resume_Action() {
-  press(*resume_, {}, [this] { Resume_Screen(); });
+void Pause_Screen::onResumePressed() {
+  press(*resume_, {}, [this] { resumePlay(); });
 }
 
-void Pause_Screen::Restart_Action() {
-  press(*restart_, {}, [this] { Restart_Screen(); });
+void Pause_Screen::onRestartPressed() {
+  press(*restart_, {}, [this] { restart(); });
 }
 
-void Pause_Screen::MainMenu_Action() {
-  press(*mainMenu_, {}, [this] { MainMenu_Screen(); });
+void Pause_Screen::onMainMenuPressed() {
+  press(*mainMenu_, {}, [this] { openTitle(); });
 }
 
-void Pause_Screen::CloseAction() {
+void Pause_Screen::onClosePressed() {
   press(*close_, {.time = 0.1, .sound = false, .inputOff = false}, [this] {
     stopPresses();
-    panel().slideOut(1.0, [this] { Resume_Screen(); });
+    panel().slideOut(1.0, [this] { resumePlay(); });
   });
 }
 
-void Pause_Screen::Resume_Screen() {
-  playArea_.Resume_Timer();
+void Pause_Screen::resumePlay() {
+  playArea_.resume();
   closePopup();
 }
 
-void Pause_Screen::Restart_Screen() {
+void Pause_Screen::restart() {
   replaceScene(replayScene);
 }
 
-void Pause_Screen::MainMenu_Screen() {
+void Pause_Screen::openTitle() {
   replaceScene(routes().title);
 }
 

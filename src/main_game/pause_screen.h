@@ -15,13 +15,13 @@ public:
   explicit Pause_Screen(PlayArea& playArea);
 
 private:
-  void Resume_Action();
-  void Restart_Action();
-  void MainMenu_Action();
-  void CloseAction();
-  void Resume_Screen();
-  void Restart_Screen();
-  void MainMenu_Screen();
+  void onResumePressed();
+  void onRestartPressed();
+  void onMainMenuPressed();
+  void onClosePressed();
+  void resumePlay();
+  void restart();
+  void openTitle();
 
   PlayArea& playArea_;
   engine::Button* resume_;

@@ -37,14 +37,14 @@ PlayArea::PlayArea(const Setup& setup)
     : Screen(Gate::withBackKey, tallLayout), slices_(setup.slices) {
   addBackground("XQ_PA_BG.png");
   // The bar's frame carries the dark band that the rest of the top bar stands on.
-  countdown_ = add<Countdown>(setup.duration, [this] { Times_Up_Call(); });
+  countdown_ = add<Countdown>(setup.duration, [this] { onTimeUp(); });
   pauseButton_ = addPicture("XQ_PA_Pause.png", Vec2{724, 988} + topBarLift);
   backButton_ = addPicture("XQ_PA_Back.png", Vec2{38, 988} + topBarLift);
   purse_ = add<Purse>();
   addBoard();
   addRotateTool(setup.rotatePrice);
   preload(Pause_Screen::pictures());
-  MiddlePart_CreateCall();
+  readyNextSlice();
 }
 
 void PlayArea::addBoard() {
@@ -57,7 +57,7 @@ void PlayArea::addBoard() {
   pan_ = addPicture("XQ_PA_middle_pan.png", panCenter, plain, 1);
   rotateGrid_ = pan_->addPicture("XQ_PA_Middle_Grid.png", {146, 147});
   rotateGrid_->hide();
-  middleSlice_ = addPicture(slices_.pictureOf({slices_.firstKind, 1}), panCenter, plain, 4);
+  panSlice_ = addPicture(slices_.pictureOf({slices_.firstKind, 1}), panCenter, plain, 4);
 }
 
 void PlayArea::addRotateTool(int price) {
@@ -75,11 +75,11 @@ void PlayArea::addRotateTool(int price) {
 
 void PlayArea::onTouchesBegan(Vec2 touchPoint) {
   touchBeganPoint_ = touchPoint;
-  SliceChange_HintHide();
+  hideRotateHint();
   if (pauseButton_->contains(touchPoint)) {
     pause();
   } else if (backButton_->contains(touchPoint)) {
-    press(*backButton_, {}, [this] { Replace_LevelScreen(); });
+    press(*backButton_, {}, [this] { goBack(); });
   } else if (rotateTool_->contains(touchPoint)) {
     onRotateToolTouched();
   } else if (pan_->contains(touchPoint) && rotateTool_->isArmed()) {
@@ -97,25 +97,25 @@ void PlayArea::onTouchesEnded(Vec2 touchPoint) {
 
 void PlayArea::onKeyReleased() {
   disableInput();
-  Replace_LevelScreen();
+  goBack();
 }
 
 void PlayArea::onPlateTapped(Plate& plate) {
   audio().playEffect("Pizza_Click.mp3");
   disableInput();
-  Set_Middle_To_BasePizza(plate);
+  sendSliceTo(plate);
 }
 
 // --- Slices
 
-void PlayArea::MiddlePart_CreateCall() {
-  middleSlice_->stopAllActions();
-  middleSlice_->setPosition(panCenter);
+void PlayArea::readyNextSlice() {
+  panSlice_->stopAllActions();
+  panSlice_->setPosition(panCenter);
   enableInput();
-  MiddlePizzaPart_Generate();
+  drawSlice();
 }
 
-void PlayArea::MiddlePizzaPart_Generate() {
+void PlayArea::drawSlice() {
   // No plate ever stays full, so some position always fits.
   int position = 0;
   do {
@@ -126,46 +126,46 @@ void PlayArea::MiddlePizzaPart_Generate() {
 
 void PlayArea::showInPan(Slice slice) {
   slice_ = slice;
-  middleSlice_->setPicture(slices_.pictureOf(slice));
+  panSlice_->setPicture(slices_.pictureOf(slice));
 }
 
-void PlayArea::Set_Middle_To_BasePizza(Plate& plate) {
-  middleSlice_->run(moveTo(flightTime, touchBeganPoint_));
-  run(sequence(delay(flightTime), call([this, &plate] { Check_BasePlare_PartSet(plate); })));
+void PlayArea::sendSliceTo(Plate& plate) {
+  panSlice_->run(moveTo(flightTime, touchBeganPoint_));
+  run(sequence(delay(flightTime), call([this, &plate] { landSlice(plate); })));
 }
 
-void PlayArea::Check_BasePlare_PartSet(Plate& plate) {
+void PlayArea::landSlice(Plate& plate) {
   if (plate.hasRoomAt(slice_.position)) {
     plate.take(slice_);
-    Base_Part_Complate(plate);
-    MiddlePart_CreateCall();
-    GetPoint_Effect(touchBeganPoint_, coinsForSlice);
+    servePizzaIfFull(plate);
+    readyNextSlice();
+    earnForSlice(touchBeganPoint_, coinsForSlice);
     armRotateTool(false);
   } else {
-    middleSlice_->stopAllActions();
-    middleSlice_->run(moveTo(flightTime, panCenter));
+    panSlice_->stopAllActions();
+    panSlice_->run(moveTo(flightTime, panCenter));
   }
   // From here on, whatever switches input off does so only until the next tick.
   every(0.5, &Screen::enableInput);
 }
 
-void PlayArea::Base_Part_Complate(Plate& plate) {
+void PlayArea::servePizzaIfFull(Plate& plate) {
   if (!plate.isFull()) return;
-  countdown_->_Progress_Increase();
+  countdown_->refill();
   const int kind = plate.kind();
   add<ServedPizza>(plate, *this)->setZOrder(servedPizzaZ);
   plate.clear();
   audio().playEffect("Done_Plate.mp3");
-  GetPoint_EffectDonePiece(touchBeganPoint_, coinsForPizza);
-  PizzaPattern_Task(kind);
+  earnForPizza(touchBeganPoint_, coinsForPizza);
+  countPizza(kind);
 }
 
-void PlayArea::GetPoint_Effect(Vec2 point, int coins) {
+void PlayArea::earnForSlice(Vec2 point, int coins) {
   addSliceScore(*this, point, coins);
   purse_->earn(coins);
 }
 
-void PlayArea::GetPoint_EffectDonePiece(Vec2 point, int coins) {
+void PlayArea::earnForPizza(Vec2 point, int coins) {
   addPizzaScore(*this, point, coins);
   purse_->earn(coins);
 }
@@ -177,7 +177,7 @@ void PlayArea::onRotateToolTouched() {
   if (rotateTool_->isArmed()) {
     armRotateTool(false);
   } else if (purse_->spend(rotateTool_->price())) {
-    if (rotateTool_->takeFirstUse()) SliceChange_HintShow();
+    if (rotateTool_->takeFirstUse()) showRotateHint();
     armRotateTool(true);
   }
 }
@@ -192,12 +192,12 @@ void PlayArea::turnSlice() {
   showInPan({slice_.kind, slice_.position % positionCount + 1});
 }
 
-void PlayArea::SliceChange_HintShow() {
+void PlayArea::showRotateHint() {
   rotateTool_->setHintVisible(true);
   rotateTool_->setZOrder(10);
 }
 
-void PlayArea::SliceChange_HintHide() {
+void PlayArea::hideRotateHint() {
   rotateTool_->setHintVisible(false);
 }
 
@@ -207,11 +207,11 @@ void PlayArea::pause() {
   if (!press(*pauseButton_, {}, [this] { enableInput(); })) return;
   paused_ = true;
   countdown_->pause();
-  tray_->Pause_RotatRotation();
+  tray_->stopTurning();
   addPopup<Pause_Screen>(20, *this);
 }
 
-void PlayArea::Resume_Timer() {
+void PlayArea::resume() {
   paused_ = false;
   countdown_->resume();
 }
@@ -223,7 +223,7 @@ bool PlayArea::claimEnding() {
   return true;
 }
 
-void PlayArea::Times_Up_Call() {
+void PlayArea::onTimeUp() {
   if (!claimEnding()) return;
   replaceScene([] { return Times_Up::createScene(globals.ScoreCNT, 0); }, fade(0.2));
 }

@@ -19,7 +19,7 @@ engine::ScenePtr replayScene();
 class PlayArea : public app::Screen {
 public:
   /// For the pause popup.
-  virtual void Resume_Timer();
+  virtual void resume();
 
 protected:
   struct Setup {
@@ -31,9 +31,9 @@ protected:
   explicit PlayArea(const Setup& setup);
 
   /// Counts a finished pizza against the targets.
-  virtual void PizzaPattern_Task(int kind) = 0;
+  virtual void countPizza(int kind) = 0;
   /// Leaves by the back button or the back key.
-  virtual void Replace_LevelScreen() = 0;
+  virtual void goBack() = 0;
   /// A touch has ended on this plate.
   virtual void onPlateTapped(Plate& plate);
 
@@ -52,23 +52,23 @@ private:
   void addBoard();
   void addRotateTool(int price);
 
-  void MiddlePart_CreateCall();
-  void MiddlePizzaPart_Generate();
+  void readyNextSlice();
+  void drawSlice();
   void showInPan(Slice slice);
-  void Set_Middle_To_BasePizza(Plate& plate);
-  void Check_BasePlare_PartSet(Plate& plate);
-  void Base_Part_Complate(Plate& plate);
-  void GetPoint_Effect(engine::Vec2 point, int coins);
-  void GetPoint_EffectDonePiece(engine::Vec2 point, int coins);
+  void sendSliceTo(Plate& plate);
+  void landSlice(Plate& plate);
+  void servePizzaIfFull(Plate& plate);
+  void earnForSlice(engine::Vec2 point, int coins);
+  void earnForPizza(engine::Vec2 point, int coins);
 
   void onRotateToolTouched();
   void armRotateTool(bool armed);
   void turnSlice();
-  void SliceChange_HintShow();
-  void SliceChange_HintHide();
+  void showRotateHint();
+  void hideRotateHint();
 
   void pause();
-  void Times_Up_Call();
+  void onTimeUp();
 
   SliceSet slices_;
   Slice slice_{};
@@ -83,7 +83,7 @@ private:
   Tray* tray_ = nullptr;
   engine::Sprite* pan_ = nullptr;
   engine::Sprite* rotateGrid_ = nullptr;
-  engine::Sprite* middleSlice_ = nullptr;
+  engine::Sprite* panSlice_ = nullptr;
   Tool* rotateTool_ = nullptr;
 };
 

@@ -62,13 +62,13 @@ XQ_Level_Complate::XQ_Level_Complate() : ResultScreen(levelCompleteLayout, route
 
 void XQ_Level_Complate::onTouchesEnded(Vec2 touchPoint) {
   if (next_ && next_->contains(touchPoint)) {
-    press(*next_, {upright}, [this] { Next_Level(); });
+    press(*next_, {upright}, [this] { playNextLevel(); });
   } else {
     ResultScreen::onTouchesEnded(touchPoint);
   }
 }
 
-void XQ_Level_Complate::Next_Level() {
+void XQ_Level_Complate::playNextLevel() {
   // Within the factory, which runs only if this request is the one that leaves the screen.
   replaceScene(
       [] {

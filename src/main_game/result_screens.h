@@ -34,7 +34,7 @@ public:
 
 private:
   void onTouchesEnded(engine::Vec2 touchPoint) override;
-  void Next_Level();
+  void playNextLevel();
 
   /// In Home's place, except after the last level.
   engine::Sprite* next_ = nullptr;

@@ -40,18 +40,18 @@ void Tray::setHighlighted(bool on) {
   for (Plate* plate : plates_) plate->setHighlighted(on);
 }
 
-void Tray::Rotate_Plate() {
+void Tray::startTurning() {
   for (Plate* plate : plates_) plate->run(rotateBy(turnTime, -360));
   cloth_.run(rotateBy(turnTime, 360));
   run(rotateBy(turnTime, 360));
-  after(turnTime + restTime, &Tray::Rotate_Plate);
+  after(turnTime + restTime, &Tray::startTurning);
 }
 
-void Tray::Pause_RotatRotation() {
+void Tray::stopTurning() {
   for (Plate* plate : plates_) plate->stopAllActions();
   cloth_.stopAllActions();
   stopAllActions();
-  cancel(&Tray::Rotate_Plate);
+  cancel(&Tray::startTurning);
 }
 
 }  // namespace main_game

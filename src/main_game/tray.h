@@ -18,9 +18,9 @@ public:
   void setHighlighted(bool on);
 
   /// Turns once, rests as long, and begins again.
-  void Rotate_Plate();
+  void startTurning();
   /// Also drops a turn that is still to come.
-  void Pause_RotatRotation();
+  void stopTurning();
 
 private:
   std::vector<Plate*> plates_;
