@@ -22,8 +22,8 @@ using namespace engine;
 // --- Building and starting
 
 Slice_Rush::Slice_Rush()
-    : Screen(Gate::dispatcherOnly, tallLayout), hintCount_(keys::SRLevelHint.read()) {
-  SetTargetArray();
+    : Screen(Gate::dispatcherOnly, tallLayout), chilliCount_(keys::SRLevelHint.read()) {
+  loadTargetCombos();
   globals.targetSlice =
       totalTargetOf(Plist::load("SliceRush_LevelData.plist"), globals.SRSelectedLevel);
 
@@ -31,24 +31,24 @@ Slice_Rush::Slice_Rush()
   addPicture("SR_Shadow.png", windowCenter);
   addControls();
   orders_ = add<OrderDisplay>(targetCombos_, globals.targetSlice);
-  conveyor_ = add<Conveyor>(shapeCatchSR_);
+  conveyor_ = add<Conveyor>(shapes_);
   addLabel("Level : " + twoDigits(globals.SRSelectedLevel),
            {.font = fonts::rounded, .size = 35, .outline = ink}, {383, 1141});
-  pizza_ = add<Pizza>(shapeCatchSR_);
+  pizza_ = add<Pizza>(shapes_);
   add<PhysicsWorld>(Vec2{0, 0}, [this](Body& a, Body& b) { return onContactBegin(a, b); });
   for (int id = 1; id <= chilliId; ++id) preload({toppingPicture(id)});
   preload(Pizza::cuttingFrames());
 
   if (keys::SRInstruction.read()) {
-    LevelStartAnimation();
+    startCountdown();
   } else {
     tutorial_ = add<Tutorial>([this] { finishTutorial(); });
-    after(0.5, &Slice_Rush::LevelInstruction);
-    ToppingsComming();
+    after(0.5, &Slice_Rush::showTutorial);
+    sendNextTopping();
   }
 }
 
-void Slice_Rush::SetTargetArray() {
+void Slice_Rush::loadTargetCombos() {
   targetCombos_ = combinationsOf(globals.SRSelectedLevel);
 }
 
@@ -58,15 +58,15 @@ void Slice_Rush::addControls() {
   dropTouchArea_ = addPicture("SR_RightLeftDummy.png", {384, 512}, {0.8 * sx, sy});
   for (Sprite* area : {leftTouchArea_, rightTouchArea_, dropTouchArea_}) area->hide();
 
-  hintButton_ = addPicture("SR_HintBtn.png", {700, 1111});
-  hintLabel_ = hintButton_->addLabel(twoDigits(hintCount_),
-                                     {.font = fonts::rounded, .size = 20, .bold = true}, {69, 20});
-  hintLabel_->setMaxWidth(30);
+  chilliButton_ = addPicture("SR_HintBtn.png", {700, 1111});
+  chilliLabel_ = chilliButton_->addLabel(
+      twoDigits(chilliCount_), {.font = fonts::rounded, .size = 20, .bold = true}, {69, 20});
+  chilliLabel_->setMaxWidth(30);
   backButton_ = addPicture("SR_LS_BackButton.png", {36, 1126}, plain, 3);
 }
 
-void Slice_Rush::LevelInstruction() {
-  tutorial_->PopupChange();
+void Slice_Rush::showTutorial() {
+  tutorial_->showPage();
 }
 
 void Slice_Rush::finishTutorial() {
@@ -74,8 +74,8 @@ void Slice_Rush::finishTutorial() {
   conveyor_->releaseTopping();
 }
 
-void Slice_Rush::LevelStartAnimation() {
-  addCountdown(*this, [this] { ToppingsComming(); });
+void Slice_Rush::startCountdown() {
+  addCountdown(*this, [this] { sendNextTopping(); });
 }
 
 // --- The player
@@ -88,7 +88,7 @@ void Slice_Rush::onTouchesBegan(Vec2 touchPoint) {
   if (tutorial_) return tutorial_->touchAt(touchPoint);
 
   if (!pizza_->isBusy()) {
-    if (hintButton_->contains(touchPoint)) return spendChilli();
+    if (chilliButton_->contains(touchPoint)) return spendChilli();
     if (leftTouchArea_->contains(touchPoint)) return pizza_->turn(-60);
     if (rightTouchArea_->contains(touchPoint)) return pizza_->turn(+60);
   }
@@ -106,23 +106,23 @@ void Slice_Rush::openLevelList() {
 
 void Slice_Rush::spendChilli() {
   // A chilli takes the place of a topping, so there has to be one.
-  if (hintCount_ == 0 || !conveyor_->hasTopping()) return;
-  if (!press(*hintButton_, {.time = 0.1, .inputOff = false})) return;
-  hintLabel_->setText(twoDigits(--hintCount_));
-  keys::SRLevelHint.write(hintCount_);
+  if (chilliCount_ == 0 || !conveyor_->hasTopping()) return;
+  if (!press(*chilliButton_, {.time = 0.1, .inputOff = false})) return;
+  chilliLabel_->setText(twoDigits(--chilliCount_));
+  keys::SRLevelHint.write(chilliCount_);
   conveyor_->withdrawTopping();
-  after(chilliDelay, &Slice_Rush::CommingMirch);
+  after(chilliDelay, &Slice_Rush::sendChilli);
 }
 
 // --- The supply
 
-void Slice_Rush::ToppingsComming() {
-  const int id = picker_.DupArrayFind(targetCombos_);
+void Slice_Rush::sendNextTopping() {
+  const int id = picker_.nextTopping(targetCombos_);
   if (tutorial_) return conveyor_->sendWaitingTopping(id);
   conveyor_->sendTopping(id);
 }
 
-void Slice_Rush::CommingMirch() {
+void Slice_Rush::sendChilli() {
   conveyor_->sendChilli();
 }
 
@@ -145,25 +145,25 @@ bool Slice_Rush::onContactBegin(Body& a, Body& b) {
     landChilli(slice.tag - 1);
   }
   rider.node()->removeFromParent();
-  after(nextToppingDelay, &Slice_Rush::ToppingsComming);
+  after(nextToppingDelay, &Slice_Rush::sendNextTopping);
   return true;
 }
 
 void Slice_Rush::landTopping(int slice, int toppingId) {
-  const auto [outcome, slot, plateFull] = plate_.land(slice, toppingId, targetCombos_);
-  plateFullAtLanding_ = plateFull;
-  if (outcome == Plate::Landing::noRoom) {
-    after(failureDelay, &Slice_Rush::CheckLevelFailed);
+  const auto [outcome, slot, pizzaFull] = slots_.land(slice, toppingId, targetCombos_);
+  pizzaFullAtLanding_ = pizzaFull;
+  if (outcome == PizzaSlots::Landing::noRoom) {
+    after(failureDelay, &Slice_Rush::openFailurePopup);
   } else {
     audio().playEffect("SR_PutSound.mp3");
     pizza_->showTopping(slice, slot, toppingId);
-    if (outcome == Plate::Landing::matched) serve(slice);
+    if (outcome == PizzaSlots::Landing::matched) serve(slice);
   }
-  after(fullPlateCheckDelay, &Slice_Rush::PlatFullChecking);
+  after(fullPizzaCheckDelay, &Slice_Rush::failIfPizzaFull);
 }
 
 void Slice_Rush::landChilli(int slice) {
-  plate_.clear(slice);
+  slots_.clear(slice);
   pizza_->clearSlice(slice);
 }
 
@@ -173,11 +173,11 @@ void Slice_Rush::serve(int slice) {
   // quits at once keeps the win.
   if (globals.targetSlice <= 0) unlockLevel(globals.SRSelectedLevel + 1);
   pizza_->serveSlice(slice);
-  after(completionCheckDelay, &Slice_Rush::CheckLevelCompleted);
-  after(0.2, &Slice_Rush::SliceAnimation);
+  after(completionCheckDelay, &Slice_Rush::completeIfNoSlicesLeft);
+  after(0.2, &Slice_Rush::playCutting);
 }
 
-void Slice_Rush::SliceAnimation() {
+void Slice_Rush::playCutting() {
   audio().playEffect("Level_Up_Snd.mp3");
   disableInput();
   after(0.8, &Screen::enableInput);
@@ -186,17 +186,17 @@ void Slice_Rush::SliceAnimation() {
 
 // --- The end
 
-void Slice_Rush::PlatFullChecking() {
+void Slice_Rush::failIfPizzaFull() {
   // A match on the last free slot still fails, 0.6 s after its landing; if it won the level, the
   // completion follows a continue.
-  if (plateFullAtLanding_) after(failureDelay, &Slice_Rush::CheckLevelFailed);
+  if (pizzaFullAtLanding_) after(failureDelay, &Slice_Rush::openFailurePopup);
 }
 
-void Slice_Rush::CheckLevelFailed() {
+void Slice_Rush::openFailurePopup() {
   pushScene(SliceRush_LevelFiled::createScene, noTransition);
 }
 
-void Slice_Rush::CheckLevelCompleted() {
+void Slice_Rush::completeIfNoSlicesLeft() {
   if (globals.targetSlice > 0) return;
   ++globals.SRSelectedLevel;
   replaceScene(SliceRush_LevelCompletion::createScene);

@@ -4,7 +4,7 @@
 
 #include "app/screen.h"
 #include "engine/physics/shape_file.h"
-#include "slice_rush/plate.h"
+#include "slice_rush/pizza_slots.h"
 #include "slice_rush/topping_picker.h"
 
 namespace slice_rush {
@@ -20,36 +20,36 @@ public:
   Slice_Rush();
 
 private:
-  void SetTargetArray();
+  void loadTargetCombos();
   void addControls();
-  void LevelInstruction();
+  void showTutorial();
   void finishTutorial();
-  void LevelStartAnimation();
+  void startCountdown();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
   void spendChilli();
   void openLevelList();
 
-  void ToppingsComming();
-  void CommingMirch();
+  void sendNextTopping();
+  void sendChilli();
 
   bool onContactBegin(engine::Body& a, engine::Body& b);
   void landTopping(int slice, int toppingId);
   void landChilli(int slice);
   void serve(int slice);
-  void SliceAnimation();
+  void playCutting();
 
-  void PlatFullChecking();
-  void CheckLevelFailed();
-  void CheckLevelCompleted();
+  void failIfPizzaFull();
+  void openFailurePopup();
+  void completeIfNoSlicesLeft();
 
-  engine::ShapeFile shapeCatchSR_{"SliceRushData.plist"};
+  engine::ShapeFile shapes_{"SliceRushData.plist"};
   Combinations targetCombos_;
   ToppingPicker picker_{engine::randomInt};
-  Plate plate_;
-  bool plateFullAtLanding_ = false;
-  int hintCount_;
+  PizzaSlots slots_;
+  bool pizzaFullAtLanding_ = false;
+  int chilliCount_;
 
   OrderDisplay* orders_;
   Conveyor* conveyor_;
@@ -59,8 +59,8 @@ private:
   engine::Sprite* leftTouchArea_;
   engine::Sprite* rightTouchArea_;
   engine::Sprite* dropTouchArea_;
-  engine::Sprite* hintButton_;
-  engine::Label* hintLabel_;
+  engine::Sprite* chilliButton_;
+  engine::Label* chilliLabel_;
   engine::Sprite* backButton_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/shape_file.h"
 #include "engine/sprite.h"
-#include "slice_rush/plate.h"
+#include "slice_rush/pizza_slots.h"
 
 namespace slice_rush {
 

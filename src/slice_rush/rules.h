@@ -1,8 +1,8 @@
 // The slice rush's numbers that are rules: how a topping or a chilli comes down the belt, when the
-// next one follows, how soon a full plate fails and a served order wins, and when a failure offers
+// next one follows, how soon a full pizza fails and a served order wins, and when a failure offers
 // a continue. What each level asks for is a table of its own: `levelCount` and the combinations in
 // levels.h and levels.cpp, the slices to match in SliceRush_LevelData.plist. The slices and slots
-// of the pizza are in plate.h.
+// of the pizza are in pizza_slots.h.
 #pragma once
 
 #include "engine/time.h"
@@ -24,9 +24,9 @@ inline constexpr engine::Seconds nextToppingDelay = 0.2;
 /// From the tap that spends a chilli to the chilli.
 inline constexpr engine::Seconds chilliDelay = 0.1;
 
-/// A landing that fills the plate is looked at this long after it, and fails failureDelay later;
+/// A landing that fills the pizza is looked at this long after it, and fails failureDelay later;
 /// so does one that finds its slice full.
-inline constexpr engine::Seconds fullPlateCheckDelay = 0.1;
+inline constexpr engine::Seconds fullPizzaCheckDelay = 0.1;
 inline constexpr engine::Seconds failureDelay = 0.5;
 /// From a served slice to the look at whether the order is complete.
 inline constexpr engine::Seconds completionCheckDelay = 1.0;

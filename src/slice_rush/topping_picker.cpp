@@ -2,7 +2,7 @@
 
 namespace slice_rush {
 
-int ToppingPicker::DupArrayFind(const Combinations& targets) {
+int ToppingPicker::nextTopping(const Combinations& targets) {
   draw(targets, targets.size() == 1 ? 1 : 2);
   // With three combinations the first draw brings no topping, but it still counts as the last id.
   if (targets.size() == 3) draw(targets, 3);
@@ -12,7 +12,7 @@ int ToppingPicker::DupArrayFind(const Combinations& targets) {
 void ToppingPicker::draw(const Combinations& targets, int choices) {
   const Combination& combination = targets.at(choices == 1 ? 0 : dice_(1, choices) - 1);
   nextToppingId_ = combination.at(dice_(1, 3) - 1);
-  if (nextToppingId_ == blockedToppingId_) DupArrayFind(targets);
+  if (nextToppingId_ == blockedToppingId_) nextTopping(targets);
   if (nextToppingId_ == lastToppingId_) blockedToppingId_ = nextToppingId_;
   lastToppingId_ = nextToppingId_;
 }

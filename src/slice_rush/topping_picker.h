@@ -16,7 +16,7 @@ public:
   explicit ToppingPicker(Dice dice) : dice_(std::move(dice)) {}
 
   /// The id of the next topping.
-  int DupArrayFind(const Combinations& targets);
+  int nextTopping(const Combinations& targets);
 
 private:
   /// From the first `choices` of the combinations.

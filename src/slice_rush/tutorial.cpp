@@ -63,10 +63,10 @@ void Tutorial::turnPage(Node& button, int step) {
   Screen::playTapSound();
   // Input stays on, so a button may be tapped again before its page has gone.
   tutorialPage_ = std::clamp(tutorialPage_ + step, 1, pageCount + 1);
-  button.run(sequence(pressAction(plain, 0.1), call([this] { PopupChange(); })));
+  button.run(sequence(pressAction(plain, 0.1), call([this] { showPage(); })));
 }
 
-void Tutorial::PopupChange() {
+void Tutorial::showPage() {
   if (tutorialPage_ > pageCount) {
     removeFromParent();
     return onFinished_();

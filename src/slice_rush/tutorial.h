@@ -10,11 +10,11 @@ namespace slice_rush {
 
 class Tutorial : public engine::Node {
 public:
-  /// Shows nothing until PopupChange is called.
+  /// Shows nothing until showPage is called.
   explicit Tutorial(std::function<void()> onFinished);
 
   /// Shows the page that has been turned to, or ends the tutorial.
-  void PopupChange();
+  void showPage();
   void touchAt(engine::Vec2 point);
 
 private:

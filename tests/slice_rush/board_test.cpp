@@ -125,7 +125,7 @@ TEST_F(Board, ADropDuringATurnLandsOnOneSlice) {
   }
 }
 
-TEST_F(Board, AMatchInTheLastFreeSlotIsServedYetThePlateWasFullAndLoses) {
+TEST_F(Board, AMatchInTheLastFreeSlotIsServedYetThePizzaWasFullAndLoses) {
   ASSERT_NO_FATAL_FAILURE(fillAllButTheWinningSlot());
   const int before = app::globals.targetSlice;
   game.takeSounds();
@@ -141,7 +141,7 @@ TEST_F(Board, AMatchInTheLastFreeSlotIsServedYetThePlateWasFullAndLoses) {
   EXPECT_THAT(game.takeSoundNames(), ElementsAre("SR_PutSound.mp3", "Level_Up_Snd.mp3"));
 }
 
-TEST_F(Board, AWinOnAFullPlateIsKeptAndCompletesAfterAContinue) {
+TEST_F(Board, AWinOnAFullPizzaIsKeptAndCompletesAfterAContinue) {
   ASSERT_NO_FATAL_FAILURE(fillAllButTheWinningSlot());
   app::globals.targetSlice = 1;
   player.drop();
@@ -185,7 +185,7 @@ TEST_F(Board, AWinIsKeptByAPlayerWhoQuitsAtOnce) {
   EXPECT_TRUE(shows("4"));
 }
 
-TEST_F(Board, AFullPlateOrAToppingOnAFullSliceLosesTheLevel) {
+TEST_F(Board, AFullPizzaOrAToppingOnAFullSliceLosesTheLevel) {
   startLevel(15);
   for (int topping = 0; topping < 18; ++topping) dropOn(sliceThatWillNotMatch());
   game.wait(0.55);

@@ -11,28 +11,28 @@
 #include "engine/scene.h"
 #include "harness/harness.h"
 #include "slice_rush/levels.h"
-#include "slice_rush/plate.h"
+#include "slice_rush/pizza_slots.h"
 #include "slice_rush/topping_picker.h"
 #include "support/level_tables.h"
 
 namespace slice_rush {
 namespace {
 
-using Landing = Plate::Landing;
+using Landing = PizzaSlots::Landing;
 
-TEST(PlateRules, ASliceMatchesAnyCombinationInAnyOrderButRepeatsCount) {
+TEST(PizzaSlotsRules, ASliceMatchesAnyCombinationInAnyOrderButRepeatsCount) {
   const Combinations targets{{5, 5, 3}, {1, 2, 4}, {7, 8, 8}};
   const std::pair<Combination, bool> cases[] = {
       {{3, 5, 5}, true},  {{5, 3, 5}, true},  {{4, 1, 2}, true},  {{8, 7, 8}, true},
       {{5, 3, 3}, false}, {{5, 5, 5}, false}, {{5, 5, 4}, false}, {{7, 7, 8}, false}};
   for (const auto& [toppings, matches] : cases) {
     SCOPED_TRACE(testing::PrintToString(toppings));
-    Plate plate;
-    EXPECT_EQ(plate.land(2, toppings[0], targets).outcome, Landing::placed);
-    EXPECT_EQ(plate.land(2, toppings[1], targets).slot, 1);
-    EXPECT_EQ(plate.land(2, toppings[2], targets).outcome,
+    PizzaSlots slots;
+    EXPECT_EQ(slots.land(2, toppings[0], targets).outcome, Landing::placed);
+    EXPECT_EQ(slots.land(2, toppings[1], targets).slot, 1);
+    EXPECT_EQ(slots.land(2, toppings[2], targets).outcome,
               matches ? Landing::matched : Landing::placed);
-    EXPECT_EQ(plate.land(2, 1, targets).outcome, matches ? Landing::placed : Landing::noRoom);
+    EXPECT_EQ(slots.land(2, 1, targets).outcome, matches ? Landing::placed : Landing::noRoom);
   }
 }
 
@@ -73,7 +73,7 @@ TEST(Picking, DrawsInAFixedOrderAndRedrawsWhatCameTwiceRunning) {
       EXPECT_EQ(std::pair(low, high), std::pair(1, roll.sides));
       return roll.result;
     });
-    for (const int pick : test.picks) EXPECT_EQ(picker.DupArrayFind(test.targets), pick);
+    for (const int pick : test.picks) EXPECT_EQ(picker.nextTopping(test.targets), pick);
     EXPECT_TRUE(rolls.empty());
   }
 }
@@ -87,7 +87,7 @@ TEST(Picking, BringsEveryToppingThatALevelNeedsAndNoOther) {
 
     ToppingPicker picker([&](int low, int high) { return random.integer(low, high); });
     std::set<int> brought;
-    for (int pick = 0; pick < 500; ++pick) brought.insert(picker.DupArrayFind(targets));
+    for (int pick = 0; pick < 500; ++pick) brought.insert(picker.nextTopping(targets));
     EXPECT_EQ(brought, needed) << "level " << level;
   }
 }

@@ -10,7 +10,7 @@ inline constexpr int sliceCount = 6;
 inline constexpr int slotsPerSlice = 3;
 
 /// Slices and slots count from 0.
-class Plate {
+class PizzaSlots {
 public:
   struct Landing {
     enum Outcome { placed, matched, noRoom };
@@ -19,7 +19,7 @@ public:
     int slot = 0;  ///< The one that took the topping, if there was room.
     /// Every slot held a topping after the landing. A slice served by it counts as full, for its
     /// toppings are still on show while it is cut.
-    bool plateFull = false;
+    bool pizzaFull = false;
   };
 
   /// A slice that matches is served, and so is empty at once. One that is full and matches nothing

@@ -1,26 +1,26 @@
-#include "slice_rush/plate.h"
+#include "slice_rush/pizza_slots.h"
 
 #include <algorithm>
 
 namespace slice_rush {
 
-Plate::Landing Plate::land(int slice, int toppingId, const Combinations& targets) {
+PizzaSlots::Landing PizzaSlots::land(int slice, int toppingId, const Combinations& targets) {
   std::vector<int>& toppings = slices_.at(slice);
   const int slot = static_cast<int>(toppings.size());
-  if (slot == slotsPerSlice) return {.outcome = Landing::noRoom, .plateFull = isFull()};
+  if (slot == slotsPerSlice) return {.outcome = Landing::noRoom, .pizzaFull = isFull()};
 
   toppings.push_back(toppingId);
-  const bool plateFull = isFull();
+  const bool pizzaFull = isFull();
   const bool matches = std::ranges::any_of(targets, [&](const Combination& target) {
     return std::ranges::is_permutation(toppings, target);
   });
   if (matches) toppings.clear();
   return {.outcome = matches ? Landing::matched : Landing::placed,
           .slot = slot,
-          .plateFull = plateFull};
+          .pizzaFull = pizzaFull};
 }
 
-bool Plate::isFull() const {
+bool PizzaSlots::isFull() const {
   return std::ranges::all_of(slices_,
                              [](const auto& toppings) { return toppings.size() == slotsPerSlice; });
 }
