@@ -7,8 +7,8 @@ namespace duel {
 
 using namespace engine;
 
-void MP_PlayArea::ComputerLogic() {
-  after(pace().ComputerMoveDelay, &MP_PlayArea::ComputerLogic);
+void MP_PlayArea::makeComputerMove() {
+  after(pace().computerMoveDelay, &MP_PlayArea::makeComputerMove);
   if (germ_->isParked()) {
     takeFirstSliceThatFits();
   } else if (germ_->restsOnPan()) {
@@ -17,7 +17,7 @@ void MP_PlayArea::ComputerLogic() {
 }
 
 void MP_PlayArea::takeFirstSliceThatFits() {
-  for (Pan& pan : MiddlePan_) {
+  for (Pan& pan : pans_) {
     for (int sixth = 0; sixth < slicesInPizza; ++sixth) {
       for (Plate& plate : computerPlates_) {
         if (pan.isFree(sixth) && !plate.holds(sixth)) return takeSlice(pan, sixth, plate);
@@ -32,29 +32,29 @@ void MP_PlayArea::takeSlice(Pan& pan, int sixth, Plate& plate) {
   pan.serve(sixth, plate, computerSliceFlight);
 
   computerRefillPan_ = &pan;
-  after(0.6, &MP_PlayArea::CheckPlateFill);
+  after(0.6, &MP_PlayArea::completeFullPlates);
   if (++computerMoves_ % movesPerGerm == 0) {
     germSpawnPan_ = &pan;
-    after(0.6, &MP_PlayArea::GenerateGerms);
+    after(0.6, &MP_PlayArea::putGermOnPan);
   } else {
-    after(0.6, &MP_PlayArea::GenerateMiddlePlatePizza2);
+    after(0.6, &MP_PlayArea::refillComputerPan);
   }
 }
 
-void MP_PlayArea::GenerateGerms() {
-  germ_->appearOn(germSpawnPan_->position(), PizzaKind_);
+void MP_PlayArea::putGermOnPan() {
+  germ_->appearOn(germSpawnPan_->position(), pizzaKind_);
 }
 
 void MP_PlayArea::claimGerm() {
   // The fullest plate; of equals, the first.
   germTargetPlate_ = &*std::ranges::max_element(playerPlates_, {}, &Plate::sliceCount);
-  germ_->claim(pace().GermThrowDelay, germTargetPlate_->position(), [this] { RemovePlate(); });
+  germ_->claim(pace().germThrowDelay, germTargetPlate_->position(), [this] { spoilPlayerPlate(); });
 }
 
-void MP_PlayArea::RemovePlate() {
+void MP_PlayArea::spoilPlayerPlate() {
   spoil(*germTargetPlate_);
   computerRefillPan_ = germSpawnPan_;
-  after(0, &MP_PlayArea::GenerateMiddlePlatePizza2);
+  after(0, &MP_PlayArea::refillComputerPan);
 }
 
 }  // namespace duel

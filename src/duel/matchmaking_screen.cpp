@@ -27,7 +27,7 @@ MultiPlayArea_Start::MultiPlayArea_Start() : Screen(Gate::withBackKey) {
   constexpr std::array frameTimes{0.1, 0.15, 0.2, 0.25};
   ActionPtr shuffleAnimation = animate(shuffleFrames_, frameTimes[randomInt(1, 4) - 1]);
   opponentPhoto_->run(repeatForever(std::move(shuffleAnimation)));
-  after(randomInt(1, 3), &MultiPlayArea_Start::StopAction);
+  after(randomInt(1, 3), &MultiPlayArea_Start::stopShuffle);
 }
 
 Label* MultiPlayArea_Start::addName(const std::string& name, Vec2 position) {
@@ -36,7 +36,7 @@ Label* MultiPlayArea_Start::addName(const std::string& name, Vec2 position) {
   return label;
 }
 
-void MultiPlayArea_Start::StopAction() {
+void MultiPlayArea_Start::stopShuffle() {
   const auto onShow = std::ranges::find(shuffleFrames_, opponentPhoto_->pictureName());
   const int stoppedOn = static_cast<int>(onShow - shuffleFrames_.begin()) + 1;
   globals.CompProfile = opponentAvatar(stoppedOn, globals.UserProfile);
@@ -46,10 +46,10 @@ void MultiPlayArea_Start::StopAction() {
   opponentPhoto_->stopAllActions();
   opponentNameLabel_->setText(globals.CompName);
   opponentNameLabel_->show();
-  after(1.5, &MultiPlayArea_Start::ChangeLevel);
+  after(1.5, &MultiPlayArea_Start::startDuel);
 }
 
-void MultiPlayArea_Start::ChangeLevel() {
+void MultiPlayArea_Start::startDuel() {
   replaceScene(MP_PlayArea::createScene);
 }
 

@@ -13,8 +13,8 @@ public:
 
 private:
   engine::Label* addName(const std::string& name, engine::Vec2 position);
-  void StopAction();
-  void ChangeLevel();
+  void stopShuffle();
+  void startDuel();
 
   std::vector<std::string> shuffleFrames_;
   engine::Sprite* opponentPhoto_;

@@ -47,8 +47,8 @@ MP_PlayArea::MP_PlayArea()
     : Screen(Gate::withBackKey, tallLayout),
       playerLevel_(keys::UserWinning.read() / winsPerLevel),
       computerLevel_(drawComputerLevel(playerLevel_)),
-      PizzaKind_(randomInt(1, pizzaKinds)),
-      DuelTarget_(randomInt(fewestPlatesToWin, mostPlatesToWin)) {
+      pizzaKind_(randomInt(1, pizzaKinds)),
+      platesToWin_(randomInt(fewestPlatesToWin, mostPlatesToWin)) {
   addBackground("XQ_PA_BG.png");
   addPicture("MP_PA_Panel.png", {384, 520});
   back_ = addPicture("XQ_PA_Back.png", {38, 1129});
@@ -66,26 +66,26 @@ MP_PlayArea::MP_PlayArea()
   banner->run(repeat(5, sequence(fadeIn(0.5), fadeOut(0.5))));
 
   preload(plateAnimFrames());
-  preload({Germ::pictureOf(PizzaKind_)});
-  after(firstComputerMove, &MP_PlayArea::ComputerLogic);
+  preload({Germ::pictureOf(pizzaKind_)});
+  after(firstComputerMove, &MP_PlayArea::makeComputerMove);
 }
 
 void MP_PlayArea::addScoreboard() {
   addLevelBadge(*this, {187, 98}, playerLevel_);
-  playerBar_ = add<ScoreBar>(barLook, Vec2{390, 65}, 0, DuelTarget_);
+  playerBar_ = add<ScoreBar>(barLook, Vec2{390, 65}, 0, platesToWin_);
   addLevelBadge(*playerBar_, {107, 996}, computerLevel_);
-  computerBar_ = add<ScoreBar>(barLook, Vec2{390, 1000}, 0, DuelTarget_);
+  computerBar_ = add<ScoreBar>(barLook, Vec2{390, 1000}, 0, platesToWin_);
   addPortrait(*this, {110, 1007}, globals.CompProfile, globals.CompName);
   addPortrait(*this, {110, 66}, globals.UserProfile, globals.UserName);
 }
 
 void MP_PlayArea::addBoard() {
-  for (double x : {136, 375, 613}) MiddlePan_.emplace_back(*this, PizzaKind_, Vec2{x, 526});
-  for (Pan& pan : MiddlePan_) pan.offer(randomInt(1, slicesInPizza) - 1);
+  for (double x : {136, 375, 613}) pans_.emplace_back(*this, pizzaKind_, Vec2{x, 526});
+  for (Pan& pan : pans_) pan.offer(randomInt(1, slicesInPizza) - 1);
 
   constexpr std::array<double, platesASide> columns{127, 373, 614};
-  for (double x : columns) playerPlates_.emplace_back(*this, PizzaKind_, Vec2{x, 210});
-  for (double x : columns) computerPlates_.emplace_back(*this, PizzaKind_, Vec2{x, 840});
+  for (double x : columns) playerPlates_.emplace_back(*this, pizzaKind_, Vec2{x, 210});
+  for (double x : columns) computerPlates_.emplace_back(*this, pizzaKind_, Vec2{x, 840});
 }
 
 void MP_PlayArea::spoil(Plate& plate) {
@@ -95,7 +95,7 @@ void MP_PlayArea::spoil(Plate& plate) {
   fireParticle_->restartAt(plate.position());
 }
 
-void MP_PlayArea::CheckPlateFill() {
+void MP_PlayArea::completeFullPlates() {
   for (int k = 0; k < platesASide; ++k) {
     if (playerPlates_[k].isFull()) complete(playerPlates_[k], *playerBar_, playerWon);
     if (computerPlates_[k].isFull()) complete(computerPlates_[k], *computerBar_, computerWon);
@@ -105,38 +105,38 @@ void MP_PlayArea::CheckPlateFill() {
 void MP_PlayArea::complete(Plate& plate, ScoreBar& bar, Winner side) {
   audio().playEffect("Done_Plate.mp3");
   plateAnimSprite_->setPosition(plate.position());
-  PlateAniamtion();
+  playPlateAnimation();
   plate.clear();
   addPizzaScore(*this, plate.position(), 1);
   smokeParticle_->restartAt(plate.position());
   bar.addPoint();
 
   // Play goes on for the closing second, but can no longer change the result.
-  if (bar.score() >= DuelTarget_ && !winner_) {
+  if (bar.score() >= platesToWin_ && !winner_) {
     winner_ = side;
     globals.WhoWin = side;
-    after(1.0, &MP_PlayArea::isLevelCompleted);
+    after(1.0, &MP_PlayArea::showResult);
   }
 }
 
-void MP_PlayArea::PlateAniamtion() {
+void MP_PlayArea::playPlateAnimation() {
   const std::vector<std::string> frames = plateAnimFrames();
   plateAnimSprite_->stopAllActions();
   plateAnimSprite_->setPicture(frames.front());
   plateAnimSprite_->run(sequence(animate(frames, 0.1), engine::park()));
 }
 
-void MP_PlayArea::GenerateMiddlePlatePizza() {
+void MP_PlayArea::refillPlayerPans() {
   for (Pan* pan : playerRefillPans_) refill(*pan, playerPlates_);
   playerRefillPans_.clear();
 }
 
-void MP_PlayArea::GenerateMiddlePlatePizza2() {
+void MP_PlayArea::refillComputerPan() {
   refill(*computerRefillPan_, computerPlates_);
 }
 
-void MP_PlayArea::isLevelCompleted() {
-  cancel(&MP_PlayArea::ComputerLogic);
+void MP_PlayArea::showResult() {
+  cancel(&MP_PlayArea::makeComputerMove);
   replaceScene(LevelFail::createScene);
 }
 

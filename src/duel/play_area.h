@@ -34,34 +34,34 @@ private:
   void dropSlices();
   void dropGerm();
   void letGo();
-  void Replace_LevelScreen();
+  void leaveToMenu();
 
   // The computer's moves
-  void ComputerLogic();
+  void makeComputerMove();
   void takeFirstSliceThatFits();
   void takeSlice(Pan& pan, int sixth, Plate& plate);
   void claimGerm();
-  void GenerateGerms();
-  void RemovePlate();
+  void putGermOnPan();
+  void spoilPlayerPlate();
 
   // What follows a move
   void spoil(Plate& plate);
-  void CheckPlateFill();
+  void completeFullPlates();
   void complete(Plate& plate, ScoreBar& bar, Winner side);
-  void PlateAniamtion();
-  void GenerateMiddlePlatePizza();
-  void GenerateMiddlePlatePizza2();
-  void isLevelCompleted();
+  void playPlateAnimation();
+  void refillPlayerPans();
+  void refillComputerPan();
+  void showResult();
 
   Pace pace() const { return paceFor(playerBar_->score()); }
 
   // In the order they are drawn from the generator.
   int playerLevel_;
   int computerLevel_;
-  int PizzaKind_;
-  int DuelTarget_;
+  int pizzaKind_;
+  int platesToWin_;
 
-  std::vector<Pan> MiddlePan_;
+  std::vector<Pan> pans_;
   Plates playerPlates_;
   Plates computerPlates_;
   ScoreBar* playerBar_;

@@ -10,16 +10,16 @@ using namespace engine;
 
 void MP_PlayArea::onTouchesBegan(Vec2 touchPoint) {
   if (back_->contains(touchPoint)) {
-    press(*back_, {}, [this] { Replace_LevelScreen(); });
+    press(*back_, {}, [this] { leaveToMenu(); });
     return;
   }
 
   const bool touchesGerm =
       germ_->canBeGrabbedAt(touchPoint) &&
-      std::ranges::any_of(MiddlePan_, [this](const Pan& pan) { return pan.isTouchedBy(*germ_); });
+      std::ranges::any_of(pans_, [this](const Pan& pan) { return pan.isTouchedBy(*germ_); });
   if (touchesGerm) germ_->touch();
 
-  for (Pan& pan : MiddlePan_) {
+  for (Pan& pan : pans_) {
     if (pan.grabAt(touchPoint)) grabbedPan_ = &pan;
   }
   if (touchesGerm && !grabbedPan_) germ_->pickUp();
@@ -43,8 +43,8 @@ void MP_PlayArea::dropSlices() {
 
   for (int n = 0; n < placed; ++n) audio().playEffect("Pizza_Click.mp3");
   playerRefillPans_.insert(grabbedPan_);
-  after(0.2, &MP_PlayArea::CheckPlateFill);
-  after(0.2, &MP_PlayArea::GenerateMiddlePlatePizza);
+  after(0.2, &MP_PlayArea::completeFullPlates);
+  after(0.2, &MP_PlayArea::refillPlayerPans);
 }
 
 void MP_PlayArea::dropGerm() {
@@ -54,7 +54,7 @@ void MP_PlayArea::dropGerm() {
 
   spoil(*hit);
   playerRefillPans_.insert(germSpawnPan_);
-  after(0, &MP_PlayArea::GenerateMiddlePlatePizza);
+  after(0, &MP_PlayArea::refillPlayerPans);
 }
 
 void MP_PlayArea::letGo() {
@@ -62,15 +62,15 @@ void MP_PlayArea::letGo() {
   if (grabbedPan_) grabbedPan_->sendHome();
   grabbedPan_ = nullptr;
   // Every pan: the touch may also have caught a slice that the computer was flying past.
-  for (Pan& pan : MiddlePan_) pan.release();
+  for (Pan& pan : pans_) pan.release();
 }
 
 void MP_PlayArea::onKeyReleased() {
-  Replace_LevelScreen();
+  leaveToMenu();
   disableBackKey();
 }
 
-void MP_PlayArea::Replace_LevelScreen() {
+void MP_PlayArea::leaveToMenu() {
   // The result screen counts a win, and leaving in the closing second skips it.
   if (winner_ == playerWon && !isLeaving()) countWin();
   replaceScene(routes().mainGameMenu);

@@ -47,7 +47,7 @@ ChangeProfileScreen::ChangeProfileScreen()
   nextButton_->setVisible(firstTime);
 
   addForm();
-  CallPopup();
+  addAvatarPopup();
   markGender();
   for (int avatar = 1; avatar <= avatarCount; ++avatar) preload({bigPhotoOf(avatar)});
 }
@@ -73,11 +73,11 @@ void ChangeProfileScreen::addForm() {
   // The matchmaking screen and the board show the name in the other font.
   nameField_->setOtherFonts({fonts::rounded});
   nameField_->onEvent = [this](TextField& sender, TextField::Event event) {
-    TextFieldEvent(sender, event);
+    onNameFieldEvent(sender, event);
   };
 }
 
-void ChangeProfileScreen::CallPopup() {
+void ChangeProfileScreen::addAvatarPopup() {
   avatarPopup_ = panel_->add<Node>();
   avatarPopup_->setZOrder(10);
   avatarPopup_->hide();
@@ -103,7 +103,7 @@ void ChangeProfileScreen::onTouchesEnded(Vec2 touchPoint) {
   }
 
   if (backButton_->isVisible() && backButton_->contains(touchPoint)) {
-    press(*backButton_, {upright}, [this] { ReplaceBack(); });
+    press(*backButton_, {upright}, [this] { openSettings(); });
   } else if (nextButton_->isVisible() && nextButton_->contains(touchPoint)) {
     if (press(*nextButton_, {.scale = upright, .sound = false, .inputOff = false},
               [this] { replaceScene(MultiPlayArea_Start::createScene); })) {
@@ -149,7 +149,7 @@ void ChangeProfileScreen::markGender() {
   femaleMark_->setVisible(globals.UserGender != male);
 }
 
-void ChangeProfileScreen::TextFieldEvent(const TextField& sender, TextField::Event event) {
+void ChangeProfileScreen::onNameFieldEvent(const TextField& sender, TextField::Event event) {
   if (event == TextField::Event::opened) liftPanel(0.2, 200);
   if (event != TextField::Event::closed) return;
 
@@ -173,7 +173,7 @@ void ChangeProfileScreen::onKeyReleased() {
   disableBackKey();
 }
 
-void ChangeProfileScreen::ReplaceBack() {
+void ChangeProfileScreen::openSettings() {
   replaceScene(routes().settings);
 }
 

@@ -15,19 +15,19 @@ public:
 
 private:
   void addForm();
-  void CallPopup();
+  void addAvatarPopup();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override;
-  void TextFieldEvent(const engine::TextField& sender, engine::TextField::Event event);
+  void onNameFieldEvent(const engine::TextField& sender, engine::TextField::Event event);
 
   void setPopupOpen(bool open);
   void chooseAvatar(int avatar);
   void chooseGender(int gender);
   void markGender();
   void liftPanel(engine::Seconds time, double height);
-  void ReplaceBack();
+  void openSettings();
 
   app::SlidingPanel* panel_;
   /// A tap is meant for what it came down on, though it closes the name field and so lowers the

@@ -31,8 +31,8 @@ inline constexpr engine::Seconds germCallOffTime = 0.3;
 enum Winner { playerWon = 1, computerWon = 2 };
 
 struct Pace {
-  engine::Seconds ComputerMoveDelay;
-  engine::Seconds GermThrowDelay;
+  engine::Seconds computerMoveDelay;
+  engine::Seconds germThrowDelay;
 };
 
 /// The computer hurries as the player completes plates.

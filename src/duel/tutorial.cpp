@@ -108,7 +108,7 @@ TutorialPage::TutorialPage(const Lesson& lesson)
   hand_ = addPicture("MP_PA_hand.png", parkingPoint, plain * 0.7, 2);
   hand_->flipVertically();
   emitter_ = add<ParticleSystem>(lesson.emitter, lesson.emitterScale, 20);
-  RepetedMethod();
+  showMove();
 }
 
 void TutorialPage::addDuellist(double barY, int score, const char* photo, double photoY,
@@ -120,7 +120,7 @@ void TutorialPage::addDuellist(double barY, int score, const char* photo, double
   portrait->addLabel(name, {fonts::name, 20}, {28, 0});
 }
 
-void TutorialPage::RepetedMethod() {
+void TutorialPage::showMove() {
   const Lesson::Dish& target = lesson_.plates[lesson_.targetPlate];
   for (int i = 0; i < slicesInPizza; ++i) targetSlots_[i]->setVisible(target.holds(i));
 
@@ -133,7 +133,7 @@ void TutorialPage::RepetedMethod() {
   piece_->show();
   piece_->run(sequence(delay(1.0), moveTo(1.0, target.position), engine::hide(),
                        placeAt(rightPan.position), call(land)));
-  after(3.0, &TutorialPage::RepetedMethod);
+  after(3.0, &TutorialPage::showMove);
 }
 
 void TutorialPage::onTouchesEnded(Vec2 touchPoint) {

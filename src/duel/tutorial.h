@@ -16,7 +16,7 @@ protected:
 
 private:
   void addDuellist(double barY, int score, const char* photo, double photoY, const char* name);
-  void RepetedMethod();
+  void showMove();
   void onTouchesEnded(engine::Vec2 touchPoint) override;
 
   const Lesson& lesson_;

@@ -60,7 +60,7 @@ void Main_LevelScreen::onButtonClick(Node& button, Node& badge, int tile) {
 void Main_LevelScreen::openGame(int tile) {
   switch (tile) {
     case mainGameTile:
-      return RelaceFit();
+      return openMainGame();
     case cutterThrowTile:
       globals.WhichSubLevelOpen = cutterThrowGrid;
       return replaceScene(routes().cutterThrowGrid, noTransition);
@@ -68,22 +68,22 @@ void Main_LevelScreen::openGame(int tile) {
       return replaceScene(routes().sliceRushList, noTransition);
     case sliceHitTile:
       globals.WhichSubLevelOpen = sliceHitRound;
-      return ReplaceHit();
+      return openLoadingScreen();
     default:
       globals.WhichSubLevelOpen = boxCutterGame;
-      return ReplaceHit();
+      return openLoadingScreen();
   }
 }
 
-void Main_LevelScreen::RelaceFit() {
+void Main_LevelScreen::openMainGame() {
   replaceScene(routes().mainGameMenu, noTransition);
 }
 
-void Main_LevelScreen::ReplaceHit() {
+void Main_LevelScreen::openLoadingScreen() {
   replaceScene(PizzaHit_Loading::createScene, noTransition);
 }
 
-void Main_LevelScreen::Replace_Setting() {
+void Main_LevelScreen::openSettings() {
   replaceScene(SettingScreen_View::createScene, noTransition);
 }
 
@@ -93,7 +93,7 @@ void Main_LevelScreen::onTouchesBegan(Vec2 touchPoint) {
 
 void Main_LevelScreen::onTouchesEnded(Vec2 touchPoint) {
   if (settingsIcon_->contains(touchPoint)) {
-    press(*settingsIcon_, {upright}, [this] { Replace_Setting(); });
+    press(*settingsIcon_, {upright}, [this] { openSettings(); });
   }
 }
 

@@ -17,9 +17,9 @@ private:
   void addTiles();
   void onButtonClick(Node& button, Node& badge, int tile);
   void openGame(int tile);
-  void RelaceFit();
-  void ReplaceHit();
-  void Replace_Setting();
+  void openMainGame();
+  void openLoadingScreen();
+  void openSettings();
 
   void onTouchesBegan(engine::Vec2 touchPoint) override;
   void onTouchesEnded(engine::Vec2 touchPoint) override;

@@ -11,10 +11,10 @@ PizzaHit_Loading::PizzaHit_Loading() : Screen(Gate::untouched) {
   addBackground("Loading_BG_2.png");
   addPicture("Loading_1.png", windowCenter)
       ->run(repeatForever(animate(numbered("Loading_{}.png", 1, 3), 0.3)));
-  after(2.0, &PizzaHit_Loading::ChangeLvl);
+  after(2.0, &PizzaHit_Loading::openDestination);
 }
 
-void PizzaHit_Loading::ChangeLvl() {
+void PizzaHit_Loading::openDestination() {
   switch (globals.WhichSubLevelOpen) {
     case boxCutterGame:
       return replaceScene(routes().boxCutterGame);

@@ -12,7 +12,7 @@ public:
   PizzaHit_Loading();
 
 private:
-  void ChangeLvl();
+  void openDestination();
 };
 
 }  // namespace shell

@@ -68,12 +68,12 @@ bool PromotionDemo::isTouchedAt(Vec2 point) const {
   return background_->contains(toParent().inverse()(point));
 }
 
-void PromotionDemo::ArrowRotate() {
+void PromotionDemo::stepArrow() {
   const double angle = arrow_->rotation() + degreesPerFrame;
   arrow_->setRotation(angle >= 360 ? 0 : angle);
   if (angle != stops.at(step_)) return;
 
-  cancel(&PromotionDemo::ArrowRotate);
+  cancel(&PromotionDemo::stepArrow);
   switch (step_) {
     case 7:
       return hitNumber(5);
@@ -88,7 +88,7 @@ void PromotionDemo::ArrowRotate() {
     default:
       secondOperand_->show();
       step_ = unlockingStep;
-      return after(1.0, &PromotionDemo::LockAnimation);
+      return after(1.0, &PromotionDemo::openLock);
   }
 }
 
@@ -111,10 +111,10 @@ void PromotionDemo::missNumber() {
   step_ = 6;
   numberDisc_->hide();
   ring_->setPicture("MS_RedPart.png");
-  after(1.0, &PromotionDemo::Level2Rotation);
+  after(1.0, &PromotionDemo::startSecondLevel);
 }
 
-void PromotionDemo::Level2Rotation() {
+void PromotionDemo::startSecondLevel() {
   arrow_->setRotation(0);
   background_->setPicture("MS_Level2_BG.png");
   ring_->setPicture("MS_WhitePart.png");
@@ -124,13 +124,13 @@ void PromotionDemo::Level2Rotation() {
   after(1.0, &PromotionDemo::turnArrow);
 }
 
-void PromotionDemo::LockAnimation() {
+void PromotionDemo::openLock() {
   lock_->show();
   lock_->run(animate(lockFrames(), 0.1));
-  after(3.0, &PromotionDemo::ResetAds);
+  after(3.0, &PromotionDemo::startOver);
 }
 
-void PromotionDemo::ResetAds() {
+void PromotionDemo::startOver() {
   lock_->setPicture("MS_Lock_Anim_1.png");
   lock_->hide();
   equation_->hide();

@@ -16,14 +16,14 @@ public:
   bool isTouchedAt(engine::Vec2 point) const;
 
 private:
-  void ArrowRotate();
-  void turnArrow() { everyFrame(&PromotionDemo::ArrowRotate); }
+  void stepArrow();
+  void turnArrow() { everyFrame(&PromotionDemo::stepArrow); }
   void hitNumber(int next);
   void showNextNumber();
   void missNumber();
-  void Level2Rotation();
-  void LockAnimation();
-  void ResetAds();
+  void startSecondLevel();
+  void openLock();
+  void startOver();
 
   int step_;  ///< The number that the dial asks for.
   engine::Sprite* background_;

@@ -44,7 +44,7 @@ void SettingScreen_View::onTouchesEnded(Vec2 touchPoint) {
   } else if (moreGames_->contains(touchPoint)) {
     if (press(*moreGames_, stayingPress)) openDeveloperPage();
   } else if (back_->contains(touchPoint)) {
-    press(*back_, {plain, 0.1}, [this] { panel_->slideOut(0.5, [this] { ReplaceBack(); }); });
+    press(*back_, {plain, 0.1}, [this] { panel_->slideOut(0.5, [this] { openHub(); }); });
   }
 }
 
@@ -59,7 +59,7 @@ void SettingScreen_View::toggle(int& setting, Sprite& button) {
   press(button, stayingPress);
 }
 
-void SettingScreen_View::ReplaceBack() {
+void SettingScreen_View::openHub() {
   replaceScene(Main_LevelScreen::createScene);
 }
 

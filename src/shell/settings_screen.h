@@ -15,7 +15,7 @@ public:
 private:
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void toggle(int& setting, engine::Sprite& button);
-  void ReplaceBack();
+  void openHub();
 
   app::SlidingPanel* panel_;
   engine::Sprite* moreGames_;

@@ -10,10 +10,10 @@ using namespace engine;
 Splace_Screen::Splace_Screen() : Screen(Gate::closed, tallLayout) {
   addBackground("RP_SpaceScreenPortrait.png");
   addPicture("SpaceScreenPortrait.png", windowCenter, {sx, 0.8 * sy});
-  after(2.0, &Splace_Screen::Goto_MainScreen);
+  after(2.0, &Splace_Screen::openTitle);
 }
 
-void Splace_Screen::Goto_MainScreen() {
+void Splace_Screen::openTitle() {
   replaceScene(Main_Screen::createScene, noTransition);
 }
 

@@ -11,7 +11,7 @@ public:
   Splace_Screen();
 
 private:
-  void Goto_MainScreen();
+  void openTitle();
 };
 
 }  // namespace shell

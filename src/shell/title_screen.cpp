@@ -12,10 +12,10 @@ Main_Screen::Main_Screen() : Screen(Gate::dispatcherOnly) {
   addPicture("XQ_MS_titleAndroid.png", {396, 735}, upright);
   addPicture("MS_Loading_3.png", {390, 264}, upright)
       ->run(repeatForever(animate(numbered("MS_Loading_{}.png", 3, 1), 0.2)));
-  after(1.5, &Main_Screen::changeLevelScreen);
+  after(1.5, &Main_Screen::openHub);
 }
 
-void Main_Screen::changeLevelScreen() {
+void Main_Screen::openHub() {
   replaceScene(Main_LevelScreen::createScene);
 }
 

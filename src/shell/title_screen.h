@@ -12,7 +12,7 @@ public:
   Main_Screen();
 
 private:
-  void changeLevelScreen();
+  void openHub();
 };
 
 }  // namespace shell

@@ -252,8 +252,8 @@ TEST_F(Duel, AGermGrabbedTooLateIsGoneFromThePlayersHand) {
 TEST(DuelPace, QuickensWithEachOfThePlayersFirstFourPlates) {
   std::vector<Seconds> steps;
   for (int score = 0; score <= 7; ++score) {
-    steps.push_back(duel::paceFor(score).ComputerMoveDelay);
-    EXPECT_EQ(duel::paceFor(score).GermThrowDelay, score == 0 ? 1 : 0);
+    steps.push_back(duel::paceFor(score).computerMoveDelay);
+    EXPECT_EQ(duel::paceFor(score).germThrowDelay, score == 0 ? 1 : 0);
   }
   EXPECT_THAT(steps, ElementsAre(3.5, 2.5, 2.1, 1.7, 1, 1, 1, 1));
 }
