@@ -99,7 +99,7 @@ void CrustwedgeHit::applySliceDesign() {
 
 void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
   if (backButton_->contains(touchPoint)) {
-    if (!press(*backButton_, {}, [this] { goToHub(); })) return;
+    if (!press(*backButton_, {}, [this] { goHome(); })) return;
     // A round that has just been won or lost would otherwise end first, and as round 0.
     cancel(&CrustwedgeHit::startNextRound);
     cancel(&CrustwedgeHit::openLevelOver);
@@ -112,7 +112,7 @@ void CrustwedgeHit::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void CrustwedgeHit::onKeyReleased() {
-  goToHub();
+  goHome();
   disableBackKey();
 }
 
@@ -194,7 +194,7 @@ void CrustwedgeHit::openLevelOver() {
   replaceScene(SliceHit_LevelOver::createScene);
 }
 
-void CrustwedgeHit::goToHub() {
+void CrustwedgeHit::goHome() {
   replaceScene(routes().hub);
 }
 

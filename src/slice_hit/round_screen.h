@@ -38,7 +38,7 @@ private:
 
   void startNextRound();
   void openLevelOver();
-  void goToHub();
+  void goHome();
 
   struct Slice {
     engine::Sprite* picture;
