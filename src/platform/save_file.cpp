@@ -28,6 +28,8 @@ constexpr int longLogFrames = 32;
 constexpr int pageBytes = 512;
 /// Each page in the log has a header.
 constexpr int longLogBytes = longLogFrames * (pageBytes + 24);
+/// The least time between two tries at a file that could not be opened.
+constexpr auto reopeningPause = std::chrono::seconds(1);
 
 /// Rows that do not read as their type go into `misfits`.
 std::map<std::string, SaveFile::Value> readAll(Database& database, std::set<std::string>* misfits) {
@@ -68,10 +70,12 @@ void writeRow(Database& database, const std::string& key, const SaveFile::Value&
 
 SaveFile::SaveFile(const fs::path& folder, std::function<void(const std::string&)> warn)
     : file_(folder / fileName), warn_(std::move(warn)) {
+  lastOpening_ = std::chrono::steady_clock::now();
   std::error_code problem;
   fs::create_directories(folder, problem);
   if (problem) {
     warnCannotSave(problem.message());
+    reopens_ = true;
     return;
   }
   try {
@@ -85,10 +89,19 @@ SaveFile::SaveFile(const fs::path& folder, std::function<void(const std::string&
   } catch (const std::runtime_error& error) {
     warnCannotSave(error.what());
     loadWithoutWriting();
+    // A damaged file that could not be set aside stays as it is.
+    const auto* trouble = dynamic_cast<const DatabaseError*>(&error);
+    reopens_ = trouble && !trouble->isDamage();
   }
 }
 
 SaveFile::~SaveFile() {
+  takeReopened(true);
+  if (!database_) {
+    lastOpening_ = {};  // No frame is left to hold up.
+    askToReopen();
+    takeReopened(true);
+  }
   commit();
 }
 
@@ -109,7 +122,7 @@ void SaveFile::write(const std::string& key, const Value& value) {
   changedSinceFlush_ = true;
 }
 
-void SaveFile::open() {
+SaveFile::OpenFile SaveFile::openFile() {
   auto database = std::make_unique<Database>(file_, Database::Access::readWrite);
   checkIntegrity(*database);
   database->execute(
@@ -123,9 +136,95 @@ void SaveFile::open() {
                   pageBytes, longLogBytes)
           .c_str());
   database->watchLog([this](int frames) { logFrames_ = frames; });
-  values_ = readAll(*database, &misfits_);
-  database->foldLogOnClose();
-  database_ = std::move(database);
+  OpenFile opened;
+  opened.values = readAll(*database, &opened.misfits);
+  opened.database = std::move(database);
+  return opened;
+}
+
+void SaveFile::open() {
+  OpenFile opened = openFile();
+  values_ = std::move(opened.values);
+  misfits_ = std::move(opened.misfits);
+  opened.database->foldLogOnClose();
+  database_ = std::move(opened.database);
+}
+
+void SaveFile::keepTryingToOpen() {
+  takeReopened(false);
+  if (!database_) askToReopen();
+}
+
+void SaveFile::askToReopen() {
+  if (!reopens_ || reopeningUnderWay_ || unsaved_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastOpening_ < reopeningPause) return;
+  lastOpening_ = now;
+  reopeningUnderWay_ = true;
+  {
+    const std::lock_guard lock(reopeningMutex_);
+    reopenWanted_ = true;
+  }
+  diskWork_.request();
+}
+
+void SaveFile::workOnDisk() {
+  bool reopen = false;
+  {
+    const std::lock_guard lock(reopeningMutex_);
+    reopen = std::exchange(reopenWanted_, false);
+  }
+  // The log is pushed only while the file is open, and the file is reopened only while it is not.
+  if (reopen)
+    reopenOnDisk();
+  else
+    pushLogToDisk();
+}
+
+void SaveFile::reopenOnDisk() {
+  Reopening reopening;
+  try {
+    std::error_code problem;
+    fs::create_directories(file_.parent_path(), problem);
+    if (!problem) reopening.opened = openFile();
+  } catch (const DatabaseError& error) {
+    reopening.mayPass = !error.isDamage();
+  } catch (const std::exception&) {
+    // Out of memory, most likely, which may pass.
+  }
+  {
+    const std::lock_guard lock(reopeningMutex_);
+    reopening_ = std::move(reopening);
+  }
+  reopened_.notify_all();
+}
+
+void SaveFile::takeReopened(bool waiting) {
+  if (!reopeningUnderWay_) return;
+  std::optional<Reopening> reopening;
+  {
+    std::unique_lock lock(reopeningMutex_);
+    if (waiting) reopened_.wait(lock, [this] { return reopening_.has_value(); });
+    reopening.swap(reopening_);
+  }
+  if (!reopening) return;
+  reopeningUnderWay_ = false;
+  if (!reopening->opened) {
+    reopens_ = reopening->mayPass;  // A damaged file is left as it is, and so is the game.
+    return;
+  }
+  OpenFile& opened = *reopening->opened;
+  // The game has played on what it read of the file, or on first-launch defaults where it read
+  // nothing; a file that holds anything else is not the game's to write over.
+  if (opened.values != readWhileClosed_) {
+    reopens_ = false;
+    return;
+  }
+  misfits_.merge(opened.misfits);
+  opened.database->foldLogOnClose();
+  database_ = std::move(opened.database);
+  readWhileClosed_.clear();
+  commit();
 }
 
 fs::path SaveFile::nextNameAside() const {
@@ -153,6 +252,7 @@ void SaveFile::loadWithoutWriting() {
   } catch (const DatabaseError&) {
     values_.clear();  // Nothing to read either, and the player has been warned.
   }
+  readWhileClosed_ = values_;
 }
 
 void SaveFile::keepCopyBeforeReset() {
@@ -167,6 +267,7 @@ void SaveFile::keepCopyBeforeReset() {
 }
 
 void SaveFile::commit() {
+  if (!database_) keepTryingToOpen();
   if (!database_ || unsaved_.empty()) return;
   try {
     // Nothing that the player may miss is written over before it is kept.
@@ -182,6 +283,8 @@ void SaveFile::commit() {
     }
     unsaved_.clear();
     committedSinceSync_ = true;
+    if (std::exchange(failing_, false) && !std::exchange(toldSavedAgain_, true))
+      warn_(fmt::format("Your progress is saved again: {}", file_.string()));
   } catch (const DatabaseError& error) {
     database_->rollBack();
     warnCannotSave(error.what());
@@ -197,7 +300,8 @@ void SaveFile::writeUnsaved() {
 }
 
 void SaveFile::syncToDisk() {
-  if (std::exchange(committedSinceSync_, false)) logSync_.request();
+  if (!database_) keepTryingToOpen();
+  if (std::exchange(committedSinceSync_, false)) diskWork_.request();
 }
 
 void SaveFile::pushLogToDisk() {
@@ -225,6 +329,7 @@ void SaveFile::pushLogToDisk() {
 }
 
 void SaveFile::warnCannotSave(const std::string& reason) {
+  failing_ = true;
   if (!std::exchange(warned_, true))
     warn_(fmt::format("Your progress cannot be saved: {} ({})", file_.string(), reason));
 }

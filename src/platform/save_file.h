@@ -3,10 +3,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -27,9 +31,15 @@ public:
 
   /// Makes the folder if need be. `warn` is given one line for the player, a short sentence and
   /// then ": " and the details, when a damaged file is set aside, when a copy is kept of a save
-  /// whose values are about to be reset, and the first time saving fails.
+  /// whose values are about to be reset, the first time saving fails, and the first time it works
+  /// again after that.
+  ///
+  /// A file that cannot be opened, for want of room or for any other trouble that may pass, is
+  /// tried again on the disk's thread, at most once a second while there is progress to keep.
+  /// Once it opens, what the game has written since goes in, as long as the file still holds what
+  /// the game read of it. A damaged file is set aside only here, at the start.
   SaveFile(const std::filesystem::path& folder, std::function<void(const std::string&)> warn);
-  /// Flushes.
+  /// Flushes, after one more try at a file that could not be opened.
   ~SaveFile() override;
 
   bool holds(const std::string& key, engine::ValueKind kind) const override;
@@ -45,14 +55,33 @@ public:
   /// Saves all changes or none. Those that fail are tried again along with the next change.
   void flush() override;
   /// What has been flushed is safe from a kill; this also makes it safe from a power cut, without
-  /// waiting for the disk, and keeps the log short. The main loop calls it after each frame.
+  /// waiting for the disk, and keeps the log short. It also takes in a file that has opened at
+  /// last. The main loop calls it after each frame.
   void syncToDisk();
 
   const StoredValues& values() const { return values_; }
 
 private:
+  /// A connection that has read the file.
+  struct OpenFile {
+    std::unique_ptr<Database> database;
+    StoredValues values;
+    std::set<std::string> misfits;
+  };
+  /// How a try on the disk's thread at a file that could not be opened went.
+  struct Reopening {
+    std::optional<OpenFile> opened;
+    bool mayPass = true;  ///< When it failed: whether trying again may help.
+  };
+
   void write(const std::string& key, const Value& value);
+  OpenFile openFile();
   void open();
+  void workOnDisk();
+  void reopenOnDisk();
+  void askToReopen();
+  void takeReopened(bool waiting);
+  void keepTryingToOpen();
   std::filesystem::path nextNameAside() const;
   void setAside();
   void keepCopyBeforeReset();
@@ -65,9 +94,20 @@ private:
   std::filesystem::path file_;
   std::function<void(const std::string&)> warn_;
   std::unique_ptr<Database> database_;   ///< Null if the file cannot be written.
-  std::unique_ptr<Database> logFolder_;  ///< Used only by logSync_'s thread.
+  std::unique_ptr<Database> logFolder_;  ///< Used only by the disk's thread.
   std::atomic<int> logFrames_ = 0;
-  DiskSync logSync_{[this] { pushLogToDisk(); }};
+  // Handed between the game's thread and the disk's.
+  std::mutex reopeningMutex_;
+  std::condition_variable reopened_;
+  bool reopenWanted_ = false;
+  std::optional<Reopening> reopening_;
+  DiskSync diskWork_{[this] { workOnDisk(); }};
+  /// While the file is not open: whether to try it again, when that was last done, whether a try
+  /// is under way, and what the game read of the file, which is all that it may write over.
+  bool reopens_ = false;
+  std::chrono::steady_clock::time_point lastOpening_;
+  bool reopeningUnderWay_ = false;
+  StoredValues readWhileClosed_;
   StoredValues values_;
   /// Keys whose rows in the file hold what does not read as the type that is now being written.
   std::set<std::string> misfits_;
@@ -75,6 +115,8 @@ private:
   bool changedSinceFlush_ = false;
   bool committedSinceSync_ = false;
   bool warned_ = false;
+  bool failing_ = false;
+  bool toldSavedAgain_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -30,6 +31,16 @@ std::string contents(const fs::path& file) {
   std::ostringstream bytes;
   bytes << std::ifstream(file, std::ios::binary).rdbuf();
   return bytes.str();
+}
+
+/// Each row's type and value, read as another program would, while the game may still be playing.
+std::map<std::string, std::string> rowsOf(const fs::path& file) {
+  Database copy(file, Database::Access::readOnly);
+  std::map<std::string, std::string> rows;
+  for (Statement row = copy.prepare("SELECT key, type || ' ' || quote(value) FROM progress");
+       row.step();)
+    rows.emplace(row.text(0).value(), row.text(1).value());
+  return rows;
 }
 
 class SaveFileTest : public testing::Test {
@@ -156,7 +167,7 @@ TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
   save.writeInt("third", 1);
   save.flush();
   EXPECT_EQ(open().values().size(), 3U);
-  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
 }
 
 TEST_F(SaveFileTest, ValuesThatDidNotReadAreKeptAsideOnceBeforeTheyAreWrittenOver) {
@@ -174,14 +185,9 @@ TEST_F(SaveFileTest, ValuesThatDidNotReadAreKeptAsideOnceBeforeTheyAreWrittenOve
   const fs::path kept = folder / "damaged-1.sqlite";
   EXPECT_THAT(warnings, ElementsAre(HasSubstr(kept)));
   EXPECT_FALSE(fs::exists(folder / "damaged-2.sqlite"));
-  Database copy(kept, Database::Access::readOnly);
-  std::map<std::string, std::string> rows;
-  for (Statement row = copy.prepare("SELECT key, type || ' ' || quote(value) FROM progress");
-       row.step();)
-    rows.emplace(row.text(0).value(), row.text(1).value());
   const std::map<std::string, std::string> old{
       {"coins", "int 4322"}, {"flag", "bool 'yes'"}, {"level", "int 17"}};
-  EXPECT_EQ(rows, old);
+  EXPECT_EQ(rowsOf(kept), old);
   EXPECT_TRUE(open().readBool("flag"));
 
   warnings.clear();
@@ -222,6 +228,143 @@ TEST_F(SaveFileTest, ADiskWithRoomForTheSaveKeepsEveryWrite) {
     EXPECT_EQ(open().readInt("coins"), 1000) << "paced: " << paced;
     EXPECT_THAT(warnings, IsEmpty()) << "paced: " << paced;
   }
+}
+
+/// The game's start on a folder whose disk is full to the last byte: the first-launch defaults fill
+/// in what the save does not hold, then a coin is earned at each frame for `seconds`, and room
+/// comes back after `fullSeconds`.
+class FullDiskTest : public SaveFileTest {
+protected:
+  static constexpr std::uintmax_t room = 1024 * 1024;
+
+  void fillDisk() { disk.setRoom(disk.used()); }
+
+  void startGame() {
+    save.emplace(folder, [this](const std::string& line) { warnings.push_back(line); });
+    if (!save->holds("coins", engine::ValueKind::integer)) save->writeInt("coins", 150);
+    if (!save->holds("name", engine::ValueKind::text)) save->writeText("name", "ABC");
+    save->flush();
+    coins = save->readInt("coins");
+  }
+
+  void play(std::chrono::duration<double> seconds) {
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < seconds;) {
+      save->writeInt("coins", ++coins);
+      save->flush();
+      save->syncToDisk();
+      std::this_thread::sleep_for(16ms);
+    }
+  }
+
+  std::map<std::string, std::string> shown() const {
+    return {{"coins", "int " + std::to_string(coins)}, {"name", "text 'ABC'"}};
+  }
+
+  bool madeFolder = fs::create_directories(folder);
+  SmallDisk disk{folder, room};
+  std::optional<SaveFile> save;
+  int coins = 0;
+};
+
+TEST_F(FullDiskTest, ASaveThatCannotOpenForWantOfRoomIsTriedAgainAndThenKeepsWhatIsShown) {
+  const std::string garbage(300, '!');
+  const std::vector<std::pair<std::string, std::function<void()>>> starts{
+      {"no save yet", [] {}},
+      // A save closed cleanly leaves no index of its log, and the index has no room to be made.
+      {"a save of 4321 coins", [&] { SaveFile(folder, {}).writeInt("coins", 4321); }},
+      {"a damaged save", [&] { std::ofstream(file, std::ios::binary) << garbage; }},
+  };
+  for (const auto& [start, make] : starts) {
+    SCOPED_TRACE(start);
+    save.reset();
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+    disk.setRoom(room);
+    make();
+    fillDisk();
+    warnings.clear();
+    startGame();
+    play(1.5s);
+    ASSERT_EQ(save->readInt("coins"), coins);
+    disk.setRoom(room);
+    play(1.5s);
+
+    EXPECT_EQ(rowsOf(file), shown());
+    EXPECT_EQ(coins > 4321, start == "a save of 4321 coins") << "the defaults replaced progress";
+    const bool damaged = start == "a damaged save";
+    EXPECT_EQ(fs::exists(folder / "damaged-1.sqlite"), damaged);
+    if (damaged) {
+      EXPECT_EQ(contents(folder / "damaged-1.sqlite"), garbage);
+      ASSERT_EQ(warnings.size(), 3U);
+      EXPECT_THAT(warnings[0], HasSubstr("set aside"));
+      warnings.erase(warnings.begin());
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
+  }
+}
+
+TEST_F(FullDiskTest, AGameThatEndsBeforeTheNextTryKeepsWhatIsShown) {
+  fillDisk();
+  startGame();
+  play(0.1s);
+  disk.setRoom(room);
+  play(0.1s);
+  save.reset();
+  EXPECT_EQ(rowsOf(file), shown());
+}
+
+TEST_F(FullDiskTest, AFileThatChangedWhileItCouldNotOpenIsLeftAsItIs) {
+  const fs::path backup = root.path() / "backup" / SaveFile::fileName;
+  SaveFile(backup.parent_path(), {}).writeInt("coins", 4321);
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a backup put back",
+       [&] { fs::copy_file(backup, file, fs::copy_options::overwrite_existing); }},
+      {"a damaged file", [&] { std::ofstream(file, std::ios::binary) << std::string(300, '!'); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    save.reset();
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+    disk.setRoom(0);
+    warnings.clear();
+    startGame();
+    play(0.2s);
+    make();
+    const std::string left = contents(file);
+    disk.setRoom(room);
+    play(1.2s);
+    const int tries = disk.databaseOpens();
+    play(1.2s);
+    save.reset();
+
+    EXPECT_EQ(disk.databaseOpens(), tries) << "tried again after finding it";
+    EXPECT_TRUE(contents(file) == left) << "written over";
+    EXPECT_FALSE(fs::exists(folder / "damaged-1.sqlite"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+  }
+}
+
+TEST_F(FullDiskTest, ATryAtTheFileComesAtMostOnceASecondAndNeverHoldsUpAFrame) {
+  fillDisk();
+  startGame();
+  constexpr auto openingTakes = 500ms;
+  disk.slowDatabaseOpens(openingTakes);
+  std::vector<std::chrono::steady_clock::time_point> tries;
+  std::chrono::steady_clock::duration longestFrame{};
+  for (const auto start = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - start < 3.5s;) {
+    const int opens = disk.databaseOpens();
+    const auto frame = std::chrono::steady_clock::now();
+    save->writeInt("coins", ++coins);
+    save->flush();
+    save->syncToDisk();
+    longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - frame);
+    std::this_thread::sleep_for(16ms);
+    if (disk.databaseOpens() != opens) tries.push_back(std::chrono::steady_clock::now());
+  }
+  EXPECT_GE(tries.size(), 2U);
+  for (std::size_t n = 1; n < tries.size(); ++n) EXPECT_GE(tries[n] - tries[n - 1], 950ms);
+  EXPECT_LT(longestFrame, openingTakes / 2);
 }
 
 TEST_F(SaveFileTest, TheLogIsFoldedBackWhilePlayGoesOn) {

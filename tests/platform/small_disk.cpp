@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -19,6 +21,7 @@ SmallDisk* current = nullptr;
 struct SmallDiskFile {
   sqlite3_file base;
   SmallDisk* disk;
+  const char* name;  ///< SQLite keeps it until the file is closed.
 
   // The real file follows in the same block.
   static sqlite3_file* real(sqlite3_file* file) {
@@ -32,11 +35,23 @@ struct SmallDiskFile {
     of(file).xFileSize(real(file), &size);
     const auto growth =
         static_cast<std::uintmax_t>(std::max<sqlite3_int64>(0, offset + amount - size));
-    if (growth > 0 && disk.used() + growth > disk.bytes_) {
-      ++disk.refusals_;
-      return SQLITE_FULL;
-    }
+    if (disk.refusesGrowth(growth)) return SQLITE_FULL;
     return of(file).xWrite(real(file), data, amount, offset);
+  }
+
+  /// The index of the log lives in a file of its own beside it, which grows as it is mapped. A real
+  /// disk that has no room for it gives an error of reading and writing, not of room.
+  static int mapShared(sqlite3_file* file, int region, int size, int extend,
+                       void volatile** memory) {
+    const SmallDiskFile& self = *reinterpret_cast<SmallDiskFile*>(file);
+    if (extend && self.name) {
+      std::error_code absent;
+      const auto found = fs::file_size(std::string(self.name) + "-shm", absent);
+      const std::uintmax_t held = absent ? 0 : found;
+      const auto wanted = static_cast<std::uintmax_t>(region + 1) * size;
+      if (self.disk->refusesGrowth(wanted > held ? wanted - held : 0)) return SQLITE_IOERR_SHMSIZE;
+    }
+    return of(file).xShmMap(real(file), region, size, extend, memory);
   }
 
   static constexpr sqlite3_io_methods methods{
@@ -57,9 +72,7 @@ struct SmallDiskFile {
       },
       [](sqlite3_file* f) { return of(f).xSectorSize(real(f)); },
       [](sqlite3_file* f) { return of(f).xDeviceCharacteristics(real(f)); },
-      [](sqlite3_file* f, int region, int size, int extend, void volatile** memory) {
-        return of(f).xShmMap(real(f), region, size, extend, memory);
-      },
+      mapShared,
       [](sqlite3_file* f, int offset, int n, int flags) {
         return of(f).xShmLock(real(f), offset, n, flags);
       },
@@ -90,6 +103,11 @@ SmallDisk::SmallDisk(fs::path folder, std::uintmax_t bytes)
     auto* shell = reinterpret_cast<SmallDiskFile*>(file);
     shell->base.pMethods = nullptr;
     shell->disk = current;
+    shell->name = name;
+    if (flags & SQLITE_OPEN_MAIN_DB) {
+      ++current->databaseOpens_;
+      std::this_thread::sleep_for(current->openDelay_.load());
+    }
     const int result = real->xOpen(real, name, SmallDiskFile::real(file), flags, outFlags);
     if (SmallDiskFile::real(file)->pMethods) shell->base.pMethods = &SmallDiskFile::methods;
     return result;
@@ -102,6 +120,12 @@ SmallDisk::~SmallDisk() {
   sqlite3_vfs_register(real_, 1);
   delete vfs_;
   current = nullptr;
+}
+
+bool SmallDisk::refusesGrowth(std::uintmax_t growth) {
+  if (growth == 0 || used() + growth <= bytes_) return false;
+  ++refusals_;
+  return true;
 }
 
 std::uintmax_t SmallDisk::used() const {
