@@ -94,7 +94,7 @@ protected:
 
   /// The game as `cmake --install` lays it out, in a folder of the test's own.
   fs::path install() const {
-    const fs::path prefix = folder.path() / "prefix";
+    fs::path prefix = folder.path() / "prefix";
     Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix},
                     folder.path() / "log.txt");
     EXPECT_EQ(install.wait(), 0) << install.output();
