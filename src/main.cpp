@@ -1,4 +1,5 @@
-// Puts the platform, the engine and the screens together, and turns any failure into one line.
+// Puts the platform, the engine and the screens together, and turns any failure into one line, and
+// into a box once the game has a display.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -6,9 +7,11 @@
 
 #include "app/application.h"
 #include "app/sound.h"
+#include "engine/asset_error.h"
 #include "platform/desktop.h"
 #include "platform/folder_lock.h"
 #include "platform/folders.h"
+#include "platform/window.h"
 #include "screens/all_routes.h"
 
 namespace {
@@ -37,6 +40,15 @@ void showAlreadyRunning(const platform::Options& options) {
   }
 }
 
+/// What the box says: for the player, who may have started the game from a menu.
+std::string failureText(const std::exception& error) {
+  if (const auto* asset = dynamic_cast<const engine::AssetError*>(&error)) {
+    return "The game's file \"" + asset->file() +
+           "\" is missing or damaged.\n\nReinstalling Cindrelmo mends it.";
+  }
+  return std::string("Cindrelmo has to stop: ") + error.what() + ".";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +70,7 @@ int main(int argc, char** argv) {
     return exitBadOption;
   } catch (const std::exception& error) {
     std::cerr << "cindrelmo: " << error.what() << '\n';
+    platform::showFailure(failureText(error));
     return EXIT_FAILURE;
   }
 }

@@ -25,13 +25,21 @@ std::string readWhole(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
+std::string indexEntries(std::string index, const std::string& indexName) {
+  const std::string closing = std::string(indexClosingLine) + "\n";
+  if (index != closing && !index.ends_with("\n" + closing))
+    throw AssetError(indexName, "is damaged: it ends before its closing line");
+  index.resize(index.size() - closing.size());
+  return index;
+}
+
 Assets::Assets(Graphics& graphics, std::string folder)
     : graphics_(graphics), folder_(std::move(folder)) {
   readIndex();
 }
 
 void Assets::readIndex() {
-  std::istringstream lines(readFile(indexFile));
+  std::istringstream lines(indexEntries(readFile(indexFile), indexFile));
   Vec2 size;
   std::string name;
   while (lines >> size.x >> size.y && lines.get() == '\t' && std::getline(lines, name)) {
@@ -60,7 +68,7 @@ std::string Assets::readFile(const std::string& name) const {
 
 void Assets::checkFiles() const {
   // Not a read that play asks for, so onRead is not told.
-  std::istringstream names(readWhole(folder_, listFile));
+  std::istringstream names(indexEntries(readWhole(folder_, listFile), listFile));
   for (std::string name; std::getline(names, name);) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(folder_ + "/" + name, missing);

@@ -19,6 +19,14 @@ struct Picture {
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
+/// The last line of each index that the baker writes, so that one cut short shows. The baker has
+/// its own copy, and every test that starts the game reads what it wrote.
+inline constexpr auto indexClosingLine = "end";
+
+/// The lines of an index, without its closing line. Throws an AssetError that names the index if
+/// it does not end with that line, as when it was cut short.
+std::string indexEntries(std::string index, const std::string& indexName);
+
 class Assets {
 public:
   Assets(Graphics& graphics, std::string folder);

@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+/// Set for good once a display has opened. Until then a failure is told on standard error alone.
+bool displayWasOpened = false;
+
 /// With no display SDL settles for a driver that shows nothing, which only suits those who ask.
 bool fellBackToNothing() {
   const std::string driver = SDL_GetCurrentVideoDriver();
@@ -36,6 +39,7 @@ Display::Display() {
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");
   }
+  displayWasOpened = true;
 }
 
 Display::~Display() {
@@ -46,6 +50,12 @@ WindowSize Display::room() const {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {1280, 720};
   return {bounds.w, bounds.h};
+}
+
+void showFailure(const std::string& text) {
+  if (!displayWasOpened) return;
+  const QuietStderr quiet;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cindrelmo", text.c_str(), nullptr);
 }
 
 Window::Window(WindowSize size, const std::filesystem::path& iconFile)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/window_size.h"
 
@@ -22,6 +23,11 @@ public:
   /// What panels and docks leave free.
   WindowSize room() const;
 };
+
+/// A box with the game's name over `text`, which needs none of the game's files, and waits until
+/// the player has closed it. Shown only once this process has opened a display, even if it has
+/// closed it since; without one, or if the box cannot open, it returns at once.
+void showFailure(const std::string& text);
 
 class Window {
 public:

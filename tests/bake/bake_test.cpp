@@ -131,7 +131,7 @@ TEST_F(Baker, CorrectsTheShapeAndStillFillsThePicture) {
     write("a/a.recipe", std::string("[a.png]\ndraw = a.svg\n") + lines);
     bake();
     const Png picture(baked("a.png"));
-    EXPECT_EQ(readFile(baked("pictures.index")), size + std::string("\ta.png\n"));
+    EXPECT_EQ(readFile(baked("pictures.index")), size + std::string("\ta.png\nend\n"));
     EXPECT_EQ(picture.width, width);
     EXPECT_EQ(picture.height, height);
     EXPECT_FALSE(picture.hasAlpha);

@@ -51,15 +51,56 @@ TEST_F(GameAssets, ABadOneIsAnErrorThatNamesTheFileAndTheEntry) {
       {[] { ShapeFile(barShapes("POLYGON", "{ 1e300,1e300 }"), ""); }, "Test.plist",
        "polygons/1/2"},
       {[] { ShapeFile(barShapes("POLYGON", "{ 50,10 }", "1e308"), ""); }, "Test.plist", "density"},
-      {[&] { readIndex("9\t9\tA.png\n0\t9\tB.png\n"); }, "pictures.index", "B.png"},
-      {[&] { readIndex("9\t9\tA.png\nrubbish\n"); }, "pictures.index", "A.png"},
-      {[&] { readIndex("").picture("A.png"); }, "pictures.index", "A.png"},
+      {[&] { readIndex("9\t9\tA.png\n0\t9\tB.png\nend\n"); }, "pictures.index", "B.png"},
+      {[&] { readIndex("9\t9\tA.png\nrubbish\nend\n"); }, "pictures.index", "A.png"},
+      {[&] { readIndex("end\n").picture("A.png"); }, "pictures.index", "A.png"},
       {[&] { ShapeFile(barShapes(), "Test.plist").attach("Ball", scene()); }, "Test.plist", "Ball"},
   };
   for (const Case& bad : cases) {
     EXPECT_THAT(bad.use, testing::ThrowsMessage<AssetError>(
                              AllOf(HasSubstr(bad.file), HasSubstr(bad.entry))));
   }
+}
+
+TEST(GameIndexes, AreWholeOnlyUpToTheirClosingLine) {
+  const std::pair<const char*, const char*> whole[] = {
+      {"9\t9\tA.png\n9\t9\tB.png\nend\n", "9\t9\tA.png\n9\t9\tB.png\n"},
+      {"end\n", ""},
+  };
+  for (const auto& [index, entries] : whole) EXPECT_EQ(indexEntries(index, "files.index"), entries);
+
+  for (const std::string cut : {"A.png\nXQ_BS_Ob", "A.png\nB.png\n", "A.png\nen", "A.png\nend", "",
+                                "\n", "A.png\nlegend\n"}) {
+    EXPECT_THAT([&] { indexEntries(cut, "files.index"); },
+                testing::ThrowsMessage<AssetError>(
+                    testing::StartsWith("bad asset \"files.index\": is damaged")))
+        << cut;
+  }
+}
+
+TEST_F(GameAssets, AnIndexCutShortIsNamedItself) {
+  const harness::TemporaryFolder folder;
+  const auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(folder.path() / name) << text;
+  };
+  write("A.png", "a picture");
+  write("XQ_BS_Object.png", "a picture");
+  write("pictures.index", "9\t9\tA.png\nend\n");
+  auto& graphics = game.director().services().graphics;
+  const auto namesTheIndex = [](const std::string& index) {
+    return testing::Throws<AssetError>(
+        AllOf(testing::Property(&AssetError::file, index),
+              testing::Property(&AssetError::what, testing::Not(HasSubstr("XQ_BS_Ob")))));
+  };
+
+  write("files.index", "A.png\nXQ_BS_Object.png\nend\n");
+  const Assets assets(graphics, folder.path());
+  EXPECT_NO_THROW(assets.checkFiles());
+  write("files.index", "A.png\nXQ_BS_Ob");
+  EXPECT_THAT([&] { assets.checkFiles(); }, namesTheIndex("files.index"));
+
+  write("pictures.index", "9\t9\tA.png\n9\t9\tXQ_BS_Ob");
+  EXPECT_THAT([&] { Assets(graphics, folder.path()); }, namesTheIndex("pictures.index"));
 }
 
 TEST_F(GameAssets, AParticleSystemIsStillUntilStartedAndThenPlaysOneBurst) {

@@ -60,6 +60,47 @@ protected:
     return tool.output();
   }
 
+  /// The windows on the display that carry the game's name, which may be none. A search by name
+  /// misses the failure box, whose name is only in UTF-8, so this asks each window for its name.
+  std::vector<std::string> visibleWindows() const {
+    std::istringstream lines(
+        xdotool({"search", "--onlyvisible", "--maxdepth", "1", "--class", ""}));
+    std::vector<std::string> windows;
+    for (std::string line; std::getline(lines, line);) {
+      if (xdotool({"getwindowname", line}) == "Cindrelmo\n") windows.push_back(line);
+    }
+    return windows;
+  }
+
+  /// Waits for the box that tells of a failure, which opens once standard error has told of it
+  /// and the game's own window has gone, and closes it as the player would. The game waits for
+  /// that, and then leaves with 1.
+  void expectFailureBox(Process& game, const std::string& file,
+                        const std::string& gameWindow = "") const {
+    ASSERT_TRUE(eventually([&] { return game.output().ends_with('\n'); })) << file;
+    EXPECT_THAT(game.output(), isOneLineAbout("\"" + file + "\""));
+    std::vector<std::string> windows;
+    eventually([&] {
+      windows = visibleWindows();
+      return !windows.empty() || game.wait(0s).has_value();
+    });
+    ASSERT_EQ(windows.size(), 1U) << file << " left without a box";
+    EXPECT_NE(windows.front(), gameWindow) << file;
+    EXPECT_FALSE(game.wait(500ms)) << file << ": it waits for the player to read it";
+    xdotool({"windowfocus", windows.front()});
+    xdotool({"key", "Return"});
+    EXPECT_EQ(game.wait(), 1) << file;
+  }
+
+  /// The game as `cmake --install` lays it out, in a folder of the test's own.
+  fs::path install() const {
+    fs::path prefix = folder.path() / "prefix";
+    Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix},
+                    folder.path() / "log.txt");
+    EXPECT_EQ(install.wait(), 0) << install.output();
+    return prefix;
+  }
+
   /// Waits for the game's window, and gives it the keyboard.
   std::string focusWindow() const {
     const std::string found =
@@ -102,9 +143,7 @@ TEST_F(Program, ReachesTheHubQuitsByKeyboardAndKeepsTheSave) {
 }
 
 TEST_F(Program, RunsFromWhereItIsInstalledAndIsPlayedWithTheMouse) {
-  const fs::path prefix = folder.path() / "prefix";
-  Process install({"cmake", "--install", BUILD_DIR, "--prefix", prefix}, folder.path() / "log.txt");
-  ASSERT_EQ(install.wait(), 0) << install.output();
+  const fs::path prefix = install();
   for (const char* file : {"applications/org.cindrelmo.Cindrelmo.desktop",
                            "metainfo/org.cindrelmo.Cindrelmo.metainfo.xml", "man/man6/cindrelmo.6",
                            "icons/hicolor/48x48/apps/cindrelmo.png", "doc/cindrelmo/CREDITS.md",
@@ -230,8 +269,7 @@ TEST_F(Program, NamesAMissingOrMalformedAsset) {
 
   const auto expectFailure = [&](const std::string& name) {
     Process game = launch({}, program);
-    EXPECT_EQ(game.wait(), 1) << name;
-    EXPECT_THAT(game.output(), isOneLineAbout(name));
+    expectFailureBox(game, name);
   };
   for (const std::string name : {"crustwedge.mp3", "window_icon.png", "SpaceScreenPortrait.png"}) {
     fs::rename(assets / name, folder.path() / name);
@@ -249,6 +287,35 @@ TEST_F(Program, NamesAMissingOrMalformedAsset) {
     fs::remove(assets / name);
     fs::create_symlink(platform::assetFolder() / name, assets / name);
   }
+}
+
+TEST_F(Program, TellsOfABrokenInstallationInABox) {
+  const fs::path prefix = install();
+  const fs::path program = prefix / "bin" / "cindrelmo";
+  const fs::path assets = prefix / "share" / "cindrelmo";
+  ASSERT_NO_FATAL_FAILURE(openDisplay());
+
+  fs::remove(assets / "SR_PutSound.mp3");
+  Process missing = launch({}, program);
+  expectFailureBox(missing, "SR_PutSound.mp3");
+  fs::copy_file(platform::assetFolder() / "SR_PutSound.mp3", assets / "SR_PutSound.mp3");
+
+  // Cut in the middle of a name, which the game must not take for a file of its own.
+  for (const std::string index : {"files.index", "pictures.index"}) {
+    std::ostringstream whole;
+    whole << std::ifstream(assets / index).rdbuf();
+    const std::string cut = whole.str().substr(0, whole.str().find('_', whole.str().size() / 2));
+    std::ofstream(assets / index) << cut;
+    Process game = launch({}, program);
+    expectFailureBox(game, index);
+    std::ofstream(assets / index) << whole.str();
+  }
+
+  // Decoded only when the hub is built, once the game has played for a while in its window.
+  std::ofstream(assets / "LS_BG.png") << "rubbish";
+  Process later = launch({}, program);
+  const std::string window = focusWindow();
+  expectFailureBox(later, "LS_BG.png", window);
 }
 
 }  // namespace

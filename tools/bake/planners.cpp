@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The last line of an index, which shows the game that it is whole. The game's engine has the
+/// same (`engine::indexClosingLine`).
+constexpr auto indexClosingLine = "end\n";
+
 int pixels(double units) {
   constexpr double pixelsPerUnit = 1.5;
   return static_cast<int>(std::lround(units * pixelsPerUnit));
@@ -59,7 +63,7 @@ std::vector<Job> planPictures(const fs::path& assets) {
           fmt::format("{} (for {}, {})", error.what(), order.output, order.place.text()));
     }
   }
-  jobs.push_back(fileJob("pictures.index", index));
+  jobs.push_back(fileJob("pictures.index", index + indexClosingLine));
   return jobs;
 }
 
@@ -88,7 +92,7 @@ Job planFileList(const std::vector<Job>& jobs) {
     // These go to the desktop's icon theme, not to the game's folder.
     if (!job.output.starts_with("menu_icon_")) list += job.output + "\n";
   }
-  return fileJob("files.index", list);
+  return fileJob("files.index", list + indexClosingLine);
 }
 
 }  // namespace bake
