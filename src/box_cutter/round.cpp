@@ -34,7 +34,7 @@ void Pizza_Cutter_Box::startRound() {
   powerUps_->maybeThrowOne();
   everyFrame(&Pizza_Cutter_Box::checkRound);
   pieces_.throwPizza(-143, pizzaTop);
-  if (throwsSecondPizza(randomInt(1, 10), score_)) {
+  if (throwsSecondPizza(randomInt(1, secondPizzaDraws), score_)) {
     easyTargetNext_ = true;
     pieces_.throwPizza(0, secondPizzaTop);
   }

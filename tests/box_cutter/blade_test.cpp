@@ -39,7 +39,7 @@ TEST_F(BoxCutterBlade, AQuickSwipeThroughAPizzaIsOneCut) {
   }
 }
 
-TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainAfterATenthOfASecond) {
+TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainOnceTheCutPauseIsOver) {
   const Vec2 inside = startWithPizza() - Vec2{70, 20};
   const auto wiggleFor = [&](int steps) {
     for (int n = 0; n < steps; ++n) {
@@ -48,7 +48,7 @@ TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainAfterATenthOfASecond) {
     }
   };
   game.down(tall(inside));
-  wiggleFor(6);
+  wiggleFor(engine::stepsIn(box_cutter::cutPause));
   EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
   wiggleFor(4);
   EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0));
@@ -99,7 +99,7 @@ TEST_F(BoxCutterBlade, CannotReachWhatWaitsBehindTheTable) {
   game.wait(0.4);
   flick({{0, -140}, {768, -140}, {768, 0}, {0, 0}});
   game.wait(2.0);
-  EXPECT_EQ(player.lives(), 3);
+  EXPECT_EQ(player.lives(), box_cutter::startingLives);
   EXPECT_EQ(all(Flying::bomb).size(), 1);
   EXPECT_THAT(pieces(), ElementsAre(1, 0, 0, 0));
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "box_cutter/rules.h"
+#include "box_cutter/targets.h"
 #include "engine/random.h"
 #include "players/box_cutter_player.h"
 #include "support/game_test.h"
@@ -13,10 +15,15 @@ protected:
   using Vec2 = engine::Vec2;
 
   // Draws that throw a bomb, a clock, a 2X item or nothing.
-  static constexpr int bomb = 9;
-  static constexpr int clock = 10;
-  static constexpr int twoX = 15;
-  static constexpr int nothing = 11;
+  static constexpr int bomb = box_cutter::lastBombDraw;
+  static constexpr int clock = box_cutter::clockDraw;
+  static constexpr int twoX = box_cutter::twoXDraw;
+  static constexpr int nothing = [] {
+    int draw = box_cutter::lastBombDraw + 1;
+    while (draw == clock || draw == twoX) ++draw;
+    return draw;
+  }();
+  static_assert(nothing <= box_cutter::powerUpDraws);
 
   void start(std::uint32_t seed) {
     game.setSeed(seed);
@@ -29,7 +36,8 @@ protected:
     std::uint32_t seed = 1;
     while (!deals(seed, targetId, extras)) ++seed;
     start(seed);
-    game.wait(3.0);
+    // The pizza waits half a second behind the table before it rises.
+    game.wait(box_cutter::firstPizzaDelay + 0.5 + box_cutter::pizzaRiseTime);
     ASSERT_EQ(player.order(), targetId - 1);
   }
 
@@ -72,18 +80,22 @@ protected:
 
 private:
   static bool deals(std::uint32_t seed, int targetId, const std::vector<int>& extras) {
+    const box_cutter::TargetRange firstTargets = box_cutter::targetsAt(0);
     engine::Random random(seed);
     random.integer(1, 2);
     for (const int& extra : extras) {
-      if (random.integer(2, 8) != targetId && &extra == &extras.front()) return false;
-      if (random.integer(1, 20) != extra) return false;
+      if (random.integer(firstTargets.first, firstTargets.last) != targetId &&
+          &extra == &extras.front()) {
+        return false;
+      }
+      if (random.integer(1, box_cutter::powerUpDraws) != extra) return false;
       if (extra == twoX) random.integer(1, 2);
       // The two ends of each throw, and the draw for a second pizza.
       for (int throws = extra == nothing ? 1 : 2; throws > 0; --throws) {
         random.integer(0, 768);
         random.integer(300, 550);
       }
-      random.integer(1, 10);
+      random.integer(1, box_cutter::secondPizzaDraws);
     }
     return true;
   }
