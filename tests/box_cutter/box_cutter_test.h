@@ -25,6 +25,26 @@ protected:
   }();
   static_assert(nothing <= box_cutter::powerUpDraws);
 
+  /// The target that asks for these cuts, as the table has it.
+  static int targetAsking(const box_cutter::Needs& wanted) {
+    for (int targetId = box_cutter::allTargets.first; targetId <= box_cutter::allTargets.last;
+         ++targetId) {
+      const box_cutter::Needs needs = box_cutter::needsOf(targetId);
+      if (needs.needHalves == wanted.needHalves && needs.needSmallCuts == wanted.needSmallCuts &&
+          needs.needExtraCuts == wanted.needExtraCuts) {
+        return targetId;
+      }
+    }
+    ADD_FAILURE() << "no target asks for these cuts";
+    return box_cutter::allTargets.first;
+  }
+
+  // Targets by what they ask for.
+  const int twoHalves = targetAsking({2, 0, 0});
+  const int halfAndTwoQuarters = targetAsking({2, 1, 0});
+  const int fourQuarters = targetAsking({2, 2, 0});
+  const int eightEighths = targetAsking({2, 2, 4});
+
   void start(std::uint32_t seed) {
     game.setSeed(seed);
     game.startAt([] { return app::routes().boxCutterGame(); });
@@ -33,6 +53,9 @@ protected:
   /// A game with this first target, and these extras in its first rounds. It stops with the first
   /// pizza at the top of its flight.
   void startRound(int targetId, const std::vector<int>& extras = {nothing}) {
+    const box_cutter::TargetRange firstTargets = box_cutter::targetsAt(0);
+    ASSERT_TRUE(targetId >= firstTargets.first && targetId <= firstTargets.last)
+        << "target " << targetId << " is not drawn at the start";
     std::uint32_t seed = 1;
     while (!deals(seed, targetId, extras)) ++seed;
     start(seed);

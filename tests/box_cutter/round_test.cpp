@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(BoxCutterRound, AnOrderThatIsMetIsPaidBoxedAndCarriedAway) {
-  startRound(3);
-  const int points = box_cutter::pointsFor(box_cutter::needsOf(3));
+  startRound(halfAndTwoQuarters);
+  const int points = box_cutter::pointsFor(box_cutter::needsOf(halfAndTwoQuarters));
   cut(Flying::whole);
   EXPECT_EQ(player.score(), 0);
   game.takeSounds();
@@ -42,7 +42,7 @@ TEST_F(BoxCutterRound, AnOrderThatIsMetIsPaidBoxedAndCarriedAway) {
 }
 
 TEST_F(BoxCutterRound, AnOverCutCostsOneLife) {
-  startRound(4);
+  startRound(fourQuarters);
   for (const auto shape : {Flying::whole, Flying::half, Flying::quarter}) cut(shape);
   EXPECT_EQ(player.lives(), startingLives - 1);
   EXPECT_THAT(player.look(), IsEmpty());
@@ -59,7 +59,7 @@ TEST_F(BoxCutterRound, ADroppedPizzaCostsOneLifeHoweverItWasCut) {
        {Case{0, {}}, Case{0, {Flying::whole}}, Case{2.6, {Flying::whole}},
         Case{1, {Flying::whole, Flying::half, Flying::quarter}}}) {
     SCOPED_TRACE(testing::Message() << cuts.size() << " cuts after " << hesitation << " s");
-    startRound(8);
+    startRound(eightEighths);
     game.wait(hesitation);
     for (const auto shape : cuts) cut(shape);
     expectOneLifeLost();
@@ -67,14 +67,14 @@ TEST_F(BoxCutterRound, ADroppedPizzaCostsOneLifeHoweverItWasCut) {
 }
 
 TEST_F(BoxCutterRound, ABombCostsALifeAfterItsBlastAndTheRoundGoesOn) {
-  startRound(2, {bomb});
+  startRound(twoHalves, {bomb});
   cut(Flying::bomb);
   EXPECT_EQ(player.lives(), startingLives);
   EXPECT_THAT(game.takeSoundNames(), Contains("bomb (6).mp3"));
   ASSERT_TRUE(waitForLives(startingLives - 1, 0.6));
   EXPECT_THAT(game.view().pictures("Pizza_Hit_Bomb"), IsEmpty());
   cut(Flying::whole);
-  EXPECT_EQ(player.score(), box_cutter::pointsFor(box_cutter::needsOf(2)));
+  EXPECT_EQ(player.score(), box_cutter::pointsFor(box_cutter::needsOf(twoHalves)));
   EXPECT_EQ(player.lives(), startingLives - 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(BoxCutterRound, LivesStopAtNone) {
 
 TEST_F(BoxCutterRound, AClockSlowsTheFallForItsPeriodAndWarnsOfItsEnd) {
   using namespace box_cutter;
-  startRound(8, {clock});
+  startRound(eightEighths, {clock});
   EXPECT_NEAR(gravity(), usualGravity.y, 1);
   cut(Flying::clock);
   EXPECT_NEAR(gravity(), clockGravity.y, 1);
@@ -117,8 +117,8 @@ TEST_F(BoxCutterRound, AClockSlowsTheFallForItsPeriodAndWarnsOfItsEnd) {
 }
 
 TEST_F(BoxCutterRound, ATwoXItemDoublesThePointsUntilItsBarIsEmpty) {
-  startRound(2, {twoX});
-  const int points = box_cutter::pointsFor(box_cutter::needsOf(2));
+  startRound(twoHalves, {twoX});
+  const int points = box_cutter::pointsFor(box_cutter::needsOf(twoHalves));
   cut(Flying::twoX);
   EXPECT_EQ(game.view().pictures("PC_2X_Slice").size(), 2);
   cut(Flying::whole);
@@ -136,7 +136,7 @@ TEST_F(BoxCutterRound, ATwoXItemDoublesThePointsUntilItsBarIsEmpty) {
 
 TEST_F(BoxCutterRound, AnItemCutDuringAPeriodTakesItOver) {
   for (const bool clockFirst : {true, false}) {
-    startRound(2, clockFirst ? std::vector{clock, twoX} : std::vector{twoX, clock});
+    startRound(twoHalves, clockFirst ? std::vector{clock, twoX} : std::vector{twoX, clock});
     cut(Flying::whole);
     game.wait(0.7);
     cut(clockFirst ? Flying::clock : Flying::twoX);
