@@ -3,6 +3,7 @@
 #pragma once
 
 #include "box_cutter/finger_path.h"
+#include "box_cutter/rules.h"
 #include "engine/motion_streak.h"
 
 namespace box_cutter {
@@ -10,7 +11,7 @@ namespace box_cutter {
 class Blade : public engine::Node {
 public:
   /// Of its body. It cuts what it passes this near to.
-  static constexpr double radius = 10;
+  static constexpr double radius = bladeRadius;
 
   explicit Blade(engine::Node& screen);
 

@@ -26,8 +26,8 @@ PizzaCutter_GameOver::PizzaCutter_GameOver() : Screen(Gate::withBackKey) {
   addPicture("PC_GO_Pizza.png", platePlace, upright);
   ProgressTimer::addTo(*addPicture("PC_GO_ProgressBG.png", platePlace, upright),
                        "PC_GO_Progress.png", ProgressTimer::Shape::radial, 100);
-  restart_ = addPicture("PC_GO_Restart.png", {385, 186}, upright);
-  home_ = addPicture("SH_LF_Home.png", {385, 300}, upright);
+  restartButton_ = addPicture("PC_GO_Restart.png", {385, 186}, upright);
+  homeButton_ = addPicture("SH_LF_Home.png", {385, 300}, upright);
   addPicture("PC_GO_Button.png", {385, 655}, upright)
       ->addLabel(fmt::format("Score - {}", score), {.font = fonts::rounded, .size = 40}, {167, 44})
       ->setMaxWidth(284);
@@ -36,10 +36,10 @@ PizzaCutter_GameOver::PizzaCutter_GameOver() : Screen(Gate::withBackKey) {
 }
 
 void PizzaCutter_GameOver::onTouchesEnded(Vec2 touchPoint) {
-  if (restart_->contains(touchPoint)) {
-    press(*restart_, quietPress, [this] { replaceAllScenes(Pizza_Cutter_Box::createScene); });
-  } else if (home_->contains(touchPoint)) {
-    press(*home_, quietPress, [this] { replaceAllScenes(routes().hub); });
+  if (restartButton_->contains(touchPoint)) {
+    press(*restartButton_, quietPress, [this] { replaceAllScenes(Pizza_Cutter_Box::createScene); });
+  } else if (homeButton_->contains(touchPoint)) {
+    press(*homeButton_, quietPress, [this] { replaceAllScenes(routes().hub); });
   }
 }
 

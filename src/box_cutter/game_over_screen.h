@@ -15,8 +15,8 @@ private:
   void onTouchesEnded(engine::Vec2 touchPoint) override;
   void onKeyReleased() override { disableBackKey(); }
 
-  engine::Sprite* restart_;
-  engine::Sprite* home_;
+  engine::Sprite* restartButton_;
+  engine::Sprite* homeButton_;
 };
 
 }  // namespace box_cutter

@@ -56,9 +56,9 @@ std::vector<std::string> Pieces::pictureNames() const {
 
 Pieces::List& Pieces::listOf(Kind kind) {
   List& list = kind == Kind::wholePizza   ? wholePizzas_
-               : kind == Kind::half       ? halfPizzas_
-               : kind == Kind::smallPiece ? smallPizzas_
-                                          : extraSmallPizzas_;
+               : kind == Kind::half       ? halves_
+               : kind == Kind::smallPiece ? smallPieces_
+                                          : extraSmallPieces_;
   std::erase_if(list, [](const auto& piece) { return !piece; });
   return list;
 }
@@ -67,7 +67,7 @@ Pieces::Piece& Pieces::add(Kind kind, Vec2 point) {
   const Design& design = designOf(kind);
   auto* piece = screen_.add<Piece>(pictureOf(design, pizzaStyle_));
   piece->setPosition(point);
-  Body& body = shapeCatchPC_.attach(design.body, *piece);
+  Body& body = bodyShapes_.attach(design.body, *piece);
   if (kind != Kind::extraSmallPiece) setKind(body, kind);
   listOf(kind).emplace_back(piece);
   return *piece;

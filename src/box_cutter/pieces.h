@@ -47,12 +47,12 @@ private:
 
   engine::Node& screen_;
   int pizzaStyle_;
-  engine::ShapeFile shapeCatchPC_{"PC_List.plist"};
+  engine::ShapeFile bodyShapes_{"PC_List.plist"};
   engine::Sprite* floorSensor_;
   List wholePizzas_;
-  List halfPizzas_;
-  List smallPizzas_;
-  List extraSmallPizzas_;
+  List halves_;
+  List smallPieces_;
+  List extraSmallPieces_;
 };
 
 }  // namespace box_cutter

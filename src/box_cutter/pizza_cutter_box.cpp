@@ -21,7 +21,7 @@ Pizza_Cutter_Box::Pizza_Cutter_Box()
       blade_(add<Blade>(*this)),
       pieces_(*this, pizzaStyle_),
       powerUps_(add<PowerUps>(*this, lives_, warning_)),
-      plateBurst_(add<ParticleSystem>("plateExplodes.plist", 1, 20)),
+      toppingSplash_(add<ParticleSystem>("plateExplodes.plist", 1, 20)),
       cutSparks_(add<ParticleSystem>("Particle_6.plist", 1, 20)),
       world_(add<PhysicsWorld>(usualGravity, [this](Body& first, Body& second) {
         onContactBegin(first, second);
@@ -34,8 +34,8 @@ Pizza_Cutter_Box::Pizza_Cutter_Box()
 
   globals.PCCurrentScore = 0;
   everyFrame(&Pizza_Cutter_Box::update);
-  after(firstPizzaDelay, &Pizza_Cutter_Box::PizzaGeneratedMethod);
-  ChangeTarget();
+  after(firstPizzaDelay, &Pizza_Cutter_Box::startRound);
+  drawTarget();
 }
 
 /// Returns the overlay that flashes over it.
@@ -80,9 +80,9 @@ void Pizza_Cutter_Box::stopPlay() {
   blade_->sheathe();
   stopAllActions();
   cancel(&Screen::enableInput);
-  cancel(&Pizza_Cutter_Box::TargetChecking);
-  cancel(&Pizza_Cutter_Box::ChangeTarget);
-  cancel(&Pizza_Cutter_Box::PizzaGeneratedMethod);
+  cancel(&Pizza_Cutter_Box::checkRound);
+  cancel(&Pizza_Cutter_Box::drawTarget);
+  cancel(&Pizza_Cutter_Box::startRound);
 }
 
 void Pizza_Cutter_Box::onContactBegin(Body& first, Body& second) {
@@ -92,13 +92,13 @@ void Pizza_Cutter_Box::onContactBegin(Body& first, Body& second) {
 
   switch (kindOf(*thing.body())) {
     case Kind::wholePizza:
-      cutPiece(thing, &Pizza_Cutter_Box::GenerateMiddlepizza);
+      cutPiece(thing, &Pizza_Cutter_Box::makeHalves);
       break;
     case Kind::half:
-      cutPiece(thing, &Pizza_Cutter_Box::GenerateSmallpizza);
+      cutPiece(thing, &Pizza_Cutter_Box::makeSmallPieces);
       break;
     case Kind::smallPiece:
-      cutPiece(thing, &Pizza_Cutter_Box::GenerateExtraSmallPizza);
+      cutPiece(thing, &Pizza_Cutter_Box::makeExtraSmallPieces);
       break;
     case Kind::bomb:
       powerUps_->cutBomb(thing);
@@ -123,23 +123,23 @@ void Pizza_Cutter_Box::cutPiece(Node& piece, void (Pizza_Cutter_Box::*makePieces
 
   cutPoint_ = piece.position();
   cutRotation_ = static_cast<int>(piece.rotation());
-  plateBurst_->restartAt(cutPoint_);
+  toppingSplash_->restartAt(cutPoint_);
   cutSparks_->restartAt(cutPoint_);
   piece.removeFromParent();
   after(0, makePieces);
 }
 
-void Pizza_Cutter_Box::GenerateMiddlepizza() {
+void Pizza_Cutter_Box::makeHalves() {
   done_.doneHalves += 2;
   pieces_.addPair(Kind::half, cutPoint_, 0);
 }
 
-void Pizza_Cutter_Box::GenerateSmallpizza() {
+void Pizza_Cutter_Box::makeSmallPieces() {
   ++done_.doneSmallCuts;
   pieces_.addPair(Kind::smallPiece, cutPoint_, cutRotation_);
 }
 
-void Pizza_Cutter_Box::GenerateExtraSmallPizza() {
+void Pizza_Cutter_Box::makeExtraSmallPieces() {
   ++done_.doneExtraCuts;
   pieces_.addPair(Kind::extraSmallPiece, cutPoint_, cutRotation_);
 }

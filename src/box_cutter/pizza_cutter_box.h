@@ -34,14 +34,14 @@ private:
   // Cutting.
   void onContactBegin(engine::Body& first, engine::Body& second);
   void cutPiece(engine::Node& piece, void (Pizza_Cutter_Box::*makePieces)());
-  void GenerateMiddlepizza();
-  void GenerateSmallpizza();
-  void GenerateExtraSmallPizza();
+  void makeHalves();
+  void makeSmallPieces();
+  void makeExtraSmallPieces();
 
   // The round.
-  void ChangeTarget();
-  void PizzaGeneratedMethod();
-  void TargetChecking();
+  void drawTarget();
+  void startRound();
+  void checkRound();
   void succeed();
   void fault();
   void endRound();
@@ -57,7 +57,7 @@ private:
   Blade* blade_;
   Pieces pieces_;
   PowerUps* powerUps_;
-  engine::ParticleSystem* plateBurst_;
+  engine::ParticleSystem* toppingSplash_;
   engine::ParticleSystem* cutSparks_;
   engine::PhysicsWorld* world_;
 

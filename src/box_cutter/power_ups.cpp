@@ -80,26 +80,26 @@ std::vector<std::string> PowerUps::pictureNames() {
 
 void PowerUps::maybeThrowOne() {
   const int draw = randomInt(1, powerUpDraws);
-  if (powerUpRunning_) return;
-  if (draw <= lastBombDraw) BombCome();
-  if (draw == clockDraw) TimerCome();
-  if (draw == twoXDraw) TwoXCome();
+  if (periodRunning_) return;
+  if (draw <= lastBombDraw) throwBomb();
+  if (draw == clockDraw) throwClock();
+  if (draw == twoXDraw) throwTwoX();
 }
 
-void PowerUps::BombCome() {
+void PowerUps::throwBomb() {
   Sprite& bomb = addItem(screen_, bombPicture, 0.7, Kind::bomb, bombRadius);
   addReach(bomb, fizzFrames().front(), bombRadius, 2.0)
       .run(repeatForever(animate(fizzFrames(), 0.08)));
   toss(bomb, randomReal(1, 2), 200, bombTop);
 }
 
-void PowerUps::TimerCome() {
+void PowerUps::throwClock() {
   Sprite& clock = addItem(screen_, "PC_Timmer_Clock.png", 0.6, Kind::clock, clockRadius);
   addReach(clock, "PC_Prize_Reach.png", clockRadius, 6.0);
   toss(clock, itemWait, 300, itemTop);
 }
 
-void PowerUps::TwoXCome() {
+void PowerUps::throwTwoX() {
   const int twoXStyle = randomInt(1, 2);
   Sprite& item =
       addItem(screen_, fmt::format("PC_2X_Img_{}.png", twoXStyle), 0.7, Kind::twoX, twoXRadius);
@@ -110,22 +110,22 @@ void PowerUps::TwoXCome() {
 
 void PowerUps::cutBomb(Node& bomb) {
   bombSlot_ = caught(bomb);
-  after(0, &PowerUps::BombAnimation);
+  after(0, &PowerUps::explodeBomb);
 }
 
 void PowerUps::cutClock(Node& clock) {
   audio().playEffect("Put Sound (2).mp3");
   clockSlot_ = caught(clock);
-  after(0, &PowerUps::TouchTimer);
+  after(0, &PowerUps::startClockPeriod);
 }
 
 void PowerUps::cutTwoX(Node& item) {
   audio().playEffect("Put Sound (2).mp3");
   twoXSlot_ = caught(item);
-  after(0, &PowerUps::TouchTwoX);
+  after(0, &PowerUps::startTwoXPeriod);
 }
 
-void PowerUps::BombAnimation() {
+void PowerUps::explodeBomb() {
   if (!bombSlot_) return;
   const Vec2 point = bombSlot_->position();
   bombSlot_->removeFromParent();
@@ -139,19 +139,19 @@ void PowerUps::BombAnimation() {
                        })));
 }
 
-void PowerUps::TouchTimer() {
+void PowerUps::startClockPeriod() {
   if (!clockSlot_) return;
   clockSlot_->removeFromParent();
-  startPeriod("PC_Clock_Sign.png").run(progressFromTo(powerUpSeconds_, 100, 0));
-  every(1.0, &PowerUps::ScheduleTimer);
+  startPeriod("PC_Clock_Sign.png").run(progressFromTo(secondsLeft_, 100, 0));
+  every(1.0, &PowerUps::countDownClock);
 }
 
-void PowerUps::ScheduleTimer() {
-  if (--powerUpSeconds_ <= warningSeconds) warning_.flash(1, 0.5);
-  if (powerUpSeconds_ <= 0) endPeriod();
+void PowerUps::countDownClock() {
+  if (--secondsLeft_ <= warningSeconds) warning_.flash(1, 0.5);
+  if (secondsLeft_ <= 0) endPeriod();
 }
 
-void PowerUps::TouchTwoX() {
+void PowerUps::startTwoXPeriod() {
   if (!twoXSlot_) return;
   for (const int side : {1, 2}) {
     const std::string picture = fmt::format("PC_2X_Slice_{}_{}.png", twoXSlot_->body()->tag, side);
@@ -162,33 +162,28 @@ void PowerUps::TouchTwoX() {
   }
   twoXSlot_->removeFromParent();
 
-  Node& powerUpBar = startPeriod("PC_2X_Sign.png");
-  powerUpBar.run(
-      sequence(progressFromTo(powerUpSeconds_, 100, 0), call([this] { ScheduleTwoX(); })));
+  Node& periodBar = startPeriod("PC_2X_Sign.png");
+  periodBar.run(sequence(progressFromTo(secondsLeft_, 100, 0), call([this] { endPeriod(); })));
   twoXActive_ = true;
 }
 
-void PowerUps::ScheduleTwoX() {
+Node& PowerUps::startPeriod(const std::string& sign) {
   endPeriod();
-}
-
-Node& PowerUps::startPeriod(const std::string& powerUpSign) {
-  endPeriod();
-  powerUpRunning_ = true;
-  powerUpSeconds_ = periodSeconds;
+  periodRunning_ = true;
+  secondsLeft_ = periodSeconds;
   Sprite& back = *screen_.addPicture("PC_Progress_BG.png", {66, 865});
-  powerUpBarBack_ = &back;
-  Node* powerUpBar =
+  periodBarBack_ = &back;
+  Node* periodBar =
       ProgressTimer::addTo(back, "PC_Progress.png", ProgressTimer::Shape::radial, 100);
-  back.addPicture(powerUpSign, back.center());
-  return *powerUpBar;
+  back.addPicture(sign, back.center());
+  return *periodBar;
 }
 
 void PowerUps::endPeriod() {
-  powerUpRunning_ = false;
+  periodRunning_ = false;
   twoXActive_ = false;
-  cancel(&PowerUps::ScheduleTimer);
-  if (powerUpBarBack_) powerUpBarBack_->removeFromParent();
+  cancel(&PowerUps::countDownClock);
+  if (periodBarBack_) periodBarBack_->removeFromParent();
 }
 
 }  // namespace box_cutter

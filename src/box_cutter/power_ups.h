@@ -22,21 +22,20 @@ public:
   void cutTwoX(engine::Node& item);
 
   bool doublesPoints() const { return twoXActive_; }
-  bool slowsTheFall() const { return powerUpRunning_ && !twoXActive_; }
+  bool slowsTheFall() const { return periodRunning_ && !twoXActive_; }
 
 private:
-  void BombCome();
-  void TimerCome();
-  void TwoXCome();
+  void throwBomb();
+  void throwClock();
+  void throwTwoX();
 
-  void BombAnimation();
-  void TouchTimer();
-  void TouchTwoX();
-  void ScheduleTimer();
-  void ScheduleTwoX();
+  void explodeBomb();
+  void startClockPeriod();
+  void startTwoXPeriod();
+  void countDownClock();
 
   /// Takes the place of any period that is running. Returns its bar.
-  engine::Node& startPeriod(const std::string& powerUpSign);
+  engine::Node& startPeriod(const std::string& sign);
   void endPeriod();
 
   engine::Node& screen_;
@@ -48,10 +47,10 @@ private:
   engine::NodeRef<engine::Node> clockSlot_;
   engine::NodeRef<engine::Node> twoXSlot_;
 
-  int powerUpSeconds_ = 0;
-  bool powerUpRunning_ = false;
+  int secondsLeft_ = 0;
+  bool periodRunning_ = false;
   bool twoXActive_ = false;
-  engine::NodeRef<engine::Sprite> powerUpBarBack_;
+  engine::NodeRef<engine::Sprite> periodBarBack_;
 };
 
 }  // namespace box_cutter

@@ -20,7 +20,7 @@ int drawFrom(TargetRange range) {
 
 }  // namespace
 
-void Pizza_Cutter_Box::ChangeTarget() {
+void Pizza_Cutter_Box::drawTarget() {
   done_ = {};
   pieces_.markLeftovers();
   if (isTopBand(score_)) topBandReached_ = true;
@@ -29,18 +29,18 @@ void Pizza_Cutter_Box::ChangeTarget() {
   targetDisplay_.changeTo(targetId_);
 }
 
-void Pizza_Cutter_Box::PizzaGeneratedMethod() {
+void Pizza_Cutter_Box::startRound() {
   pieces_.removeLeftovers();
   powerUps_->maybeThrowOne();
-  everyFrame(&Pizza_Cutter_Box::TargetChecking);
+  everyFrame(&Pizza_Cutter_Box::checkRound);
   pieces_.throwPizza(-143, pizzaTop);
-  if (throwsSecondPizza(randomInt(1, 10), score_)) {
+  if (throwsSecondPizza(randomInt(1, secondPizzaDraws), score_)) {
     easyTargetNext_ = true;
     pieces_.throwPizza(0, secondPizzaTop);
   }
 }
 
-void Pizza_Cutter_Box::TargetChecking() {
+void Pizza_Cutter_Box::checkRound() {
   for (const Kind kind : {Kind::half, Kind::smallPiece, Kind::extraSmallPiece, Kind::wholePizza}) {
     if (pieces_.takeOneFromFloor(kind)) fault();
   }
@@ -78,9 +78,9 @@ void Pizza_Cutter_Box::fault() {
 }
 
 void Pizza_Cutter_Box::endRound() {
-  cancel(&Pizza_Cutter_Box::TargetChecking);
-  after(nextTargetDelay, &Pizza_Cutter_Box::ChangeTarget);
-  after(nextPizzaDelay, &Pizza_Cutter_Box::PizzaGeneratedMethod);
+  cancel(&Pizza_Cutter_Box::checkRound);
+  after(nextTargetDelay, &Pizza_Cutter_Box::drawTarget);
+  after(nextPizzaDelay, &Pizza_Cutter_Box::startRound);
   pauseInput();
 }
 

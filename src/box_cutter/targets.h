@@ -34,7 +34,9 @@ TargetRange targetsAt(int score);
 constexpr bool isTopBand(int score) {
   return score > 900;
 }
-/// `draw` is from 1 to 10.
+/// Each round draws from 1 to this for a second pizza.
+inline constexpr int secondPizzaDraws = 10;
+/// `draw` is from 1 to secondPizzaDraws.
 constexpr bool throwsSecondPizza(int draw, int score) {
   return draw == 5 && score > 749;
 }

@@ -14,7 +14,7 @@ class BoxCutterBlade : public BoxCutterTest {
 protected:
   /// A pizza that may be cut all the way, falling slowly below the top bar. Returns its centre.
   Vec2 startWithPizza() {
-    startRound(8);
+    startRound(eightEighths);
     game.wait(1.0);
     return one(Flying::whole).center;
   }
@@ -39,7 +39,7 @@ TEST_F(BoxCutterBlade, AQuickSwipeThroughAPizzaIsOneCut) {
   }
 }
 
-TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainAfterATenthOfASecond) {
+TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainOnceTheCutPauseIsOver) {
   const Vec2 inside = startWithPizza() - Vec2{70, 20};
   const auto wiggleFor = [&](int steps) {
     for (int n = 0; n < steps; ++n) {
@@ -48,7 +48,7 @@ TEST_F(BoxCutterBlade, AStrokeThatLingersCutsAgainAfterATenthOfASecond) {
     }
   };
   game.down(tall(inside));
-  wiggleFor(6);
+  wiggleFor(engine::stepsIn(box_cutter::cutPause));
   EXPECT_THAT(pieces(), ElementsAre(0, 2, 0, 0));
   wiggleFor(4);
   EXPECT_THAT(pieces(), ElementsAre(0, 1, 2, 0));
@@ -93,19 +93,19 @@ TEST_F(BoxCutterBlade, StillCutsAfterAMouseHasDraggedItFarBelowTheWindow) {
 }
 
 TEST_F(BoxCutterBlade, CannotReachWhatWaitsBehindTheTable) {
-  startRound(2, {nothing, bomb});
+  startRound(twoHalves, {nothing, bomb});
   cut(Flying::whole);
   game.waitUntil([&] { return player.order() == 0; }, 1);
   game.wait(0.4);
   flick({{0, -140}, {768, -140}, {768, 0}, {0, 0}});
   game.wait(2.0);
-  EXPECT_EQ(player.lives(), 3);
+  EXPECT_EQ(player.lives(), box_cutter::startingLives);
   EXPECT_EQ(all(Flying::bomb).size(), 1);
   EXPECT_THAT(pieces(), ElementsAre(1, 0, 0, 0));
 }
 
 TEST_F(BoxCutterBlade, NewPiecesTakeThePlaceOfTheOneThatWasCut) {
-  startRound(8);
+  startRound(eightEighths);
   for (const auto shape : {Flying::whole, Flying::half, Flying::half}) cut(shape);
   for (int n = 0; n < 3; ++n) cut(Flying::quarter);
   // Whatever the order of the cuts, the pieces still point in the directions of one pizza.
@@ -129,7 +129,7 @@ TEST_F(BoxCutterBlade, CutsAnExtraFromJustInsideTheRingAroundItAndNotFromJustOut
         Case{twoX, Flying::twoX, "PC_Prize_Reach"}}) {
     SCOPED_TRACE(test.ring);
     const Flying::Shape shape = test.shape;
-    startRound(2, {test.extra});
+    startRound(twoHalves, {test.extra});
     cut(Flying::whole);
     game.wait(0.2);
     const auto inView = [&] {
@@ -163,7 +163,7 @@ TEST_F(BoxCutterBlade, CutsAnExtraFromJustInsideTheRingAroundItAndNotFromJustOut
 
 TEST_F(BoxCutterBlade, TheCutIsQuietAndWithSoundOffSilent) {
   for (const int isMusic : {1, 0}) {
-    startRound(8);
+    startRound(eightEighths);
     app::globals.isMusic = isMusic;
     app::applySoundSwitch();
     game.takeSounds();

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "box_cutter/rules.h"
+#include "box_cutter/targets.h"
 #include "engine/random.h"
 #include "players/box_cutter_player.h"
 #include "support/game_test.h"
@@ -13,10 +15,35 @@ protected:
   using Vec2 = engine::Vec2;
 
   // Draws that throw a bomb, a clock, a 2X item or nothing.
-  static constexpr int bomb = 9;
-  static constexpr int clock = 10;
-  static constexpr int twoX = 15;
-  static constexpr int nothing = 11;
+  static constexpr int bomb = box_cutter::lastBombDraw;
+  static constexpr int clock = box_cutter::clockDraw;
+  static constexpr int twoX = box_cutter::twoXDraw;
+  static constexpr int nothing = [] {
+    int draw = box_cutter::lastBombDraw + 1;
+    while (draw == clock || draw == twoX) ++draw;
+    return draw;
+  }();
+  static_assert(nothing <= box_cutter::powerUpDraws);
+
+  /// The target that asks for these cuts, as the table has it.
+  static int targetAsking(const box_cutter::Needs& wanted) {
+    for (int targetId = box_cutter::allTargets.first; targetId <= box_cutter::allTargets.last;
+         ++targetId) {
+      const box_cutter::Needs needs = box_cutter::needsOf(targetId);
+      if (needs.needHalves == wanted.needHalves && needs.needSmallCuts == wanted.needSmallCuts &&
+          needs.needExtraCuts == wanted.needExtraCuts) {
+        return targetId;
+      }
+    }
+    ADD_FAILURE() << "no target asks for these cuts";
+    return box_cutter::allTargets.first;
+  }
+
+  // Targets by what they ask for.
+  const int twoHalves = targetAsking({2, 0, 0});
+  const int halfAndTwoQuarters = targetAsking({2, 1, 0});
+  const int fourQuarters = targetAsking({2, 2, 0});
+  const int eightEighths = targetAsking({2, 2, 4});
 
   void start(std::uint32_t seed) {
     game.setSeed(seed);
@@ -26,10 +53,14 @@ protected:
   /// A game with this first target, and these extras in its first rounds. It stops with the first
   /// pizza at the top of its flight.
   void startRound(int targetId, const std::vector<int>& extras = {nothing}) {
+    const box_cutter::TargetRange firstTargets = box_cutter::targetsAt(0);
+    ASSERT_TRUE(targetId >= firstTargets.first && targetId <= firstTargets.last)
+        << "target " << targetId << " is not drawn at the start";
     std::uint32_t seed = 1;
     while (!deals(seed, targetId, extras)) ++seed;
     start(seed);
-    game.wait(3.0);
+    // The pizza waits half a second behind the table before it rises.
+    game.wait(box_cutter::firstPizzaDelay + 0.5 + box_cutter::pizzaRiseTime);
     ASSERT_EQ(player.order(), targetId - 1);
   }
 
@@ -72,18 +103,22 @@ protected:
 
 private:
   static bool deals(std::uint32_t seed, int targetId, const std::vector<int>& extras) {
+    const box_cutter::TargetRange firstTargets = box_cutter::targetsAt(0);
     engine::Random random(seed);
     random.integer(1, 2);
     for (const int& extra : extras) {
-      if (random.integer(2, 8) != targetId && &extra == &extras.front()) return false;
-      if (random.integer(1, 20) != extra) return false;
+      if (random.integer(firstTargets.first, firstTargets.last) != targetId &&
+          &extra == &extras.front()) {
+        return false;
+      }
+      if (random.integer(1, box_cutter::powerUpDraws) != extra) return false;
       if (extra == twoX) random.integer(1, 2);
       // The two ends of each throw, and the draw for a second pizza.
       for (int throws = extra == nothing ? 1 : 2; throws > 0; --throws) {
         random.integer(0, 768);
         random.integer(300, 550);
       }
-      random.integer(1, 10);
+      random.integer(1, box_cutter::secondPizzaDraws);
     }
     return true;
   }

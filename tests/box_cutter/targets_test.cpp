@@ -6,6 +6,7 @@ namespace {
 
 using namespace box_cutter;
 
+// These two pin the table and the bands by hand, so that a change to either is made on purpose.
 TEST(BoxCutterTargets, PayByTheCutsTheyNeed) {
   int targetId = allTargets.first;
   for (const int points : {10, 20, 30, 45, 60, 75, 90, 35, 50}) {
@@ -28,7 +29,7 @@ TEST(BoxCutterTargets, GetHarderWithTheScore) {
 }
 
 TEST(BoxCutterTargets, OneCutTooManyIsNotMadeUpForByOneTooFew) {
-  const Needs needs = needsOf(9);
+  const Needs needs{2, 1, 1};  // A half, a quarter and two eighths.
   EXPECT_EQ(judge({2, 1, 0}, needs), Verdict::unfinished);
   EXPECT_EQ(judge({2, 1, 1}, needs), Verdict::met);
   EXPECT_EQ(judge({2, 2, 0}, needs), Verdict::overCut);

@@ -6,8 +6,16 @@ using testing::ElementsAre;
 
 using BoxCutterGame = BoxCutterTest;
 
+/// Whether a second pizza can come up in a round that starts at this score.
+constexpr bool secondPizzaAt(int score) {
+  for (int draw = 1; draw <= box_cutter::secondPizzaDraws; ++draw) {
+    if (box_cutter::throwsSecondPizza(draw, score)) return true;
+  }
+  return false;
+}
+
 TEST_F(BoxCutterGame, APlayerAtAHumanPaceMeetsEveryOrderAndTheSceneDoesNotGrow) {
-  start(7);  // Any seed will do that deals all nine orders, and a second pizza, in one game.
+  start(7);  // Any seed will do that deals every order, and a second pizza, in one game.
   std::size_t mostNodes = 0;
   bool sawTwoPizzas = false;
   const auto playTo = [&](int score) {
@@ -19,6 +27,7 @@ TEST_F(BoxCutterGame, APlayerAtAHumanPaceMeetsEveryOrderAndTheSceneDoesNotGrow) 
         },
         600);
   };
+  static_assert(!secondPizzaAt(700) && box_cutter::isTopBand(1000));
   ASSERT_TRUE(playTo(700));
   EXPECT_FALSE(sawTwoPizzas);
   const std::size_t earlyNodes = mostNodes;
@@ -27,14 +36,19 @@ TEST_F(BoxCutterGame, APlayerAtAHumanPaceMeetsEveryOrderAndTheSceneDoesNotGrow) 
   player.takesPowerUps = false;
   const auto isFalling = [&] {
     return !game.view().shows("PC_Clock_Sign.png") && !all(Flying::whole).empty() &&
-           one(Flying::whole).center.y > 1099;
+           one(Flying::whole).center.y > box_cutter::pizzaTop - 1;
   };
   ASSERT_TRUE(game.waitUntil(isFalling, 20));
   game.wait(0.3);
-  EXPECT_NEAR(gravity(), -250, 1);
+  EXPECT_NEAR(gravity(), box_cutter::topBandGravity.y, 1);
 
   ASSERT_TRUE(playTo(4000));
-  EXPECT_THAT(player.ordersMet, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+  std::set<int> everySlip;
+  for (int targetId = box_cutter::allTargets.first; targetId <= box_cutter::allTargets.last;
+       ++targetId) {
+    everySlip.insert(targetId - 1);
+  }
+  EXPECT_EQ(player.ordersMet, everySlip);
   EXPECT_TRUE(sawTwoPizzas);
   // A bomb, a period's dial and a second pizza may all come at once.
   EXPECT_LE(mostNodes, earlyNodes + 6);
@@ -54,7 +68,7 @@ TEST_F(BoxCutterGame, RepeatedGamesKeepTheBestScoreAndLeaveNoScenesBeneath) {
   game.tapOn("PC_GO_Restart.png");
   ASSERT_TRUE(game.waitFor("Pizza_Cutter_Box"));
   EXPECT_EQ(game.director().sceneCount(), 1);
-  EXPECT_EQ(player.lives(), 3);
+  EXPECT_EQ(player.lives(), box_cutter::startingLives);
   EXPECT_THAT(game.view().texts(), ElementsAre("0", "Best Score:" + best));
 
   ASSERT_TRUE(game.waitFor("PizzaCutter_GameOver", 60));
