@@ -10,12 +10,22 @@ namespace engine {
 class AssetError : public std::runtime_error {
 public:
   AssetError(const std::string& file, const std::string& problem)
-      : std::runtime_error("bad asset \"" + file + "\": " + problem), file_(file) {}
+      : AssetError(file, "bad asset \"" + file + "\": " + problem, FullMessage{}) {}
+
+  /// An index that does not end with the closing line that the baker writes, as when it was cut
+  /// short. It is named itself, since the name on its last line may be only half a name.
+  static AssetError damagedIndex(const std::string& index) {
+    return {index, index + " is damaged: it ends before its closing line", FullMessage{}};
+  }
 
   /// The name of the file, without its folder.
   const std::string& file() const { return file_; }
 
 private:
+  struct FullMessage {};
+  AssetError(const std::string& file, const std::string& message, FullMessage /*tag*/)
+      : std::runtime_error(message), file_(file) {}
+
   std::string file_;
 };
 

@@ -28,7 +28,7 @@ std::string readWhole(const std::string& folder, const std::string& name) {
 std::string indexEntries(std::string index, const std::string& indexName) {
   const std::string closing = std::string(indexClosingLine) + "\n";
   if (index != closing && !index.ends_with("\n" + closing))
-    throw AssetError(indexName, "is damaged: it ends before its closing line");
+    throw AssetError::damagedIndex(indexName);
   index.resize(index.size() - closing.size());
   return index;
 }

@@ -72,8 +72,7 @@ TEST(GameIndexes, AreWholeOnlyUpToTheirClosingLine) {
   for (const std::string cut : {"A.png\nXQ_BS_Ob", "A.png\nB.png\n", "A.png\nen", "A.png\nend", "",
                                 "\n", "A.png\nlegend\n"}) {
     EXPECT_THAT([&] { indexEntries(cut, "files.index"); },
-                testing::ThrowsMessage<AssetError>(
-                    testing::StartsWith("bad asset \"files.index\": is damaged")))
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("files.index is damaged")))
         << cut;
   }
 }

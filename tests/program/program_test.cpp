@@ -74,11 +74,13 @@ protected:
 
   /// Waits for the box that tells of a failure, which opens once standard error has told of it
   /// and the game's own window has gone, and closes it as the player would. The game waits for
-  /// that, and then leaves with 1.
+  /// that, and then leaves with 1. Standard error names the file in quotes, or says that an index
+  /// is damaged.
   void expectFailureBox(Process& game, const std::string& file,
                         const std::string& gameWindow = "") const {
     ASSERT_TRUE(eventually([&] { return game.output().ends_with('\n'); })) << file;
-    EXPECT_THAT(game.output(), isOneLineAbout("\"" + file + "\""));
+    EXPECT_THAT(game.output(), isOneLineAbout(file.ends_with(".index") ? file + " is damaged"
+                                                                       : "\"" + file + "\""));
     std::vector<std::string> windows;
     eventually([&] {
       windows = visibleWindows();
