@@ -60,14 +60,36 @@ protected:
     return tool.output();
   }
 
+  /// The windows that an `xdotool search` finds, which may be none. A search walks every window on
+  /// the display and gives up if one goes while it looks, as the hidden window that SDL makes and
+  /// drops while it sets up drawing may do; then it looks again.
+  std::vector<std::string> searchWindows(Words arguments) const {
+    arguments.insert(arguments.begin(), {"xdotool", "search"});
+    for (int tries = 0; tries < 20; ++tries) {
+      Process search(arguments, folder.path() / "search.txt");
+      const std::optional<int> result = search.wait();
+      const std::string output = search.output();
+      if (output.find("X Error") != std::string::npos) continue;
+      // It answers 1 when it has found nothing.
+      EXPECT_TRUE(result == 0 || (result == 1 && output.empty())) << output;
+      std::istringstream lines(output);
+      std::vector<std::string> windows;
+      for (std::string line; std::getline(lines, line);) windows.push_back(line);
+      return windows;
+    }
+    ADD_FAILURE() << "every search met a window that went while it looked";
+    return {};
+  }
+
   /// The windows on the display that carry the game's name, which may be none. A search by name
   /// misses the failure box, whose name is only in UTF-8, so this asks each window for its name.
   std::vector<std::string> visibleWindows() const {
-    std::istringstream lines(
-        xdotool({"search", "--onlyvisible", "--maxdepth", "1", "--class", ""}));
     std::vector<std::string> windows;
-    for (std::string line; std::getline(lines, line);) {
-      if (xdotool({"getwindowname", line}) == "Cindrelmo\n") windows.push_back(line);
+    for (const std::string& window :
+         searchWindows({"--onlyvisible", "--maxdepth", "1", "--class", ""})) {
+      // A window that has gone since has no name.
+      Process name({"xdotool", "getwindowname", window}, folder.path() / "name.txt");
+      if (name.wait() == 0 && name.output() == "Cindrelmo\n") windows.push_back(window);
     }
     return windows;
   }
@@ -105,9 +127,10 @@ protected:
 
   /// Waits for the game's window, and gives it the keyboard.
   std::string focusWindow() const {
-    const std::string found =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cindrelmo$"});
-    std::string window = found.substr(0, found.find('\n'));
+    const std::vector<std::string> found =
+        searchWindows({"--sync", "--onlyvisible", "--name", "^Cindrelmo$"});
+    if (found.empty()) return "";
+    const std::string& window = found.front();
     xdotool({"windowfocus", window});
     return window;
   }
@@ -218,9 +241,8 @@ TEST_F(Program, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheFirstAlone) {
   Process second = launch({}, CINDRELMO_PROGRAM, "second.txt");
   std::string box;
   ASSERT_TRUE(eventually([&] {
-    std::istringstream windows(xdotool({"search", "--onlyvisible", "--name", "^Cindrelmo$"}));
-    for (std::string line; std::getline(windows, line);) {
-      if (line != window) box = line;
+    for (const std::string& found : searchWindows({"--onlyvisible", "--name", "^Cindrelmo$"})) {
+      if (found != window) box = found;
     }
     return !box.empty();
   })) << second.output();
