@@ -83,6 +83,8 @@ protected:
     return popup;
   }
 
+  /// Whether a press has taken the touch under way, so that the handler goes no further with it.
+  bool touchTaken() const { return touchTaken_; }
   /// A popup on its way out takes no further press.
   void stopPresses() { closed_ = true; }
   /// Removes a popup, and gives the screen beneath it its input back.

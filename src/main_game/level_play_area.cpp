@@ -75,8 +75,8 @@ void XQ_PlayArea::addCleanTool() {
 void XQ_PlayArea::onTouchesBegan(Vec2 touchPoint) {
   hideCleanHint();
   PlayArea::onTouchesBegan(touchPoint);
-  // The pause or the back button took the touch.
-  if (!takesPresses()) return;
+  // The pause or the back button took it.
+  if (touchTaken()) return;
   if (videoButton_->contains(touchPoint) && !videoButton_->isRunningActions()) {
     if (press(*videoButton_, {.inputOff = false})) watchVideo();
   } else if (cleanTool_->contains(touchPoint)) {
