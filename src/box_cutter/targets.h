@@ -7,6 +7,8 @@ struct Needs {
   int needHalves;     ///< Halves to make.
   int needSmallCuts;  ///< Halves to cut.
   int needExtraCuts;  ///< Small pieces to cut.
+
+  bool operator==(const Needs&) const = default;
 };
 
 /// What has been made since the target was drawn.

@@ -29,11 +29,7 @@ protected:
   static int targetAsking(const box_cutter::Needs& wanted) {
     for (int targetId = box_cutter::allTargets.first; targetId <= box_cutter::allTargets.last;
          ++targetId) {
-      const box_cutter::Needs needs = box_cutter::needsOf(targetId);
-      if (needs.needHalves == wanted.needHalves && needs.needSmallCuts == wanted.needSmallCuts &&
-          needs.needExtraCuts == wanted.needExtraCuts) {
-        return targetId;
-      }
+      if (box_cutter::needsOf(targetId) == wanted) return targetId;
     }
     ADD_FAILURE() << "no target asks for these cuts";
     return box_cutter::allTargets.first;

@@ -542,8 +542,8 @@ std::optional<std::string> differenceOf(Moment tapped, const Moment& untouched,
     return "host calls " + testing::PrintToString(tapped.hostCalls);
   }
   for (const auto& [key, value] : tapped.saved) {
-    const auto other = untouched.saved.find(key);
-    const bool same = other != untouched.saved.end() && other->second == value;
+    const auto stored = untouched.saved.find(key);
+    const bool same = stored != untouched.saved.end() && stored->second == value;
     if (!same && std::ranges::count(ownWork, key) == 0) return "the saved " + key;
   }
   if (!(tapped.globals == untouched.globals) && std::ranges::count(ownWork, "globals") == 0) {
