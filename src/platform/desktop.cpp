@@ -34,7 +34,7 @@ Desktop::Desktop(const Options& options, const std::string& musicName, const std
       host_(
           hostClass, [this] { overlays_.showExitDialog(); }, std::cerr) {
   if (save == Save::open)
-    save_.emplace(options.saveFolder, [this](const std::string& line) { warn(line); });
+    save_.emplace(options.saveFolder, [this](const SaveFile::Warning& warning) { warn(warning); });
   graphics_.prepareFor(window_.handle());
 }
 
@@ -84,10 +84,11 @@ void Desktop::handleEvents(Stage& stage) {
   }
 }
 
-void Desktop::warn(const std::string& line) {
-  host_.log(engine::LogLevel::warning, line);
+void Desktop::warn(const SaveFile::Warning& warning) {
+  host_.log(engine::LogLevel::warning, warning.line);
   // The details are paths, too long for the window.
-  overlays_.showNotice(line.substr(0, line.find(": ")));
+  overlays_.showNotice(warning.line.substr(0, warning.line.find(": ")),
+                       warning.aboutSaving ? "saving" : "");
 }
 
 }  // namespace platform

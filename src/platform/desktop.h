@@ -44,7 +44,7 @@ public:
 
 private:
   void handleEvents(Stage& stage);
-  void warn(const std::string& line);
+  void warn(const SaveFile::Warning& warning);
 
   Heap heap_;
   Display display_;

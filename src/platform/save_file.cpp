@@ -68,13 +68,13 @@ void writeRow(Database& database, const std::string& key, const SaveFile::Value&
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& folder, std::function<void(const std::string&)> warn)
+SaveFile::SaveFile(const fs::path& folder, std::function<void(const Warning&)> warn)
     : file_(folder / fileName), warn_(std::move(warn)) {
   lastOpening_ = std::chrono::steady_clock::now();
   std::error_code problem;
   fs::create_directories(folder, problem);
   if (problem) {
-    warnCannotSave(problem.message());
+    saveFailed(problem.message());
     reopens_ = true;
     return;
   }
@@ -87,7 +87,7 @@ SaveFile::SaveFile(const fs::path& folder, std::function<void(const std::string&
       open();
     }
   } catch (const std::runtime_error& error) {
-    warnCannotSave(error.what());
+    saveFailed(error.what());
     loadWithoutWriting();
     // A damaged file that could not be set aside stays as it is.
     const auto* trouble = dynamic_cast<const DatabaseError*>(&error);
@@ -241,8 +241,8 @@ void SaveFile::setAside() {
     const fs::path part = file_.string() + suffix;
     if (fs::exists(part)) fs::rename(part, kept.string() + suffix);
   }
-  warn_(fmt::format("Damaged save set aside, starting afresh: the old file is kept as {}",
-                    kept.string()));
+  warn_({fmt::format("Damaged save set aside, starting afresh: the old file is kept as {}",
+                     kept.string())});
 }
 
 void SaveFile::loadWithoutWriting() {
@@ -262,8 +262,8 @@ void SaveFile::keepCopyBeforeReset() {
   const fs::path kept = nextNameAside();
   database_->copyTo(kept);
   misfits_.clear();  // The copy holds them all.
-  warn_(fmt::format("Unreadable progress reset, old save kept: the old file is kept as {}",
-                    kept.string()));
+  warn_({fmt::format("Unreadable progress reset, old save kept: the old file is kept as {}",
+                     kept.string())});
 }
 
 void SaveFile::commit() {
@@ -283,11 +283,11 @@ void SaveFile::commit() {
     }
     unsaved_.clear();
     committedSinceSync_ = true;
-    if (std::exchange(failing_, false) && !std::exchange(toldSavedAgain_, true))
-      warn_(fmt::format("Your progress is saved again: {}", file_.string()));
+    saving_ = true;
+    tellWhetherSaving();
   } catch (const DatabaseError& error) {
     database_->rollBack();
-    warnCannotSave(error.what());
+    saveFailed(error.what());
   }
 }
 
@@ -302,6 +302,7 @@ void SaveFile::writeUnsaved() {
 void SaveFile::syncToDisk() {
   if (!database_) keepTryingToOpen();
   if (std::exchange(committedSinceSync_, false)) diskWork_.request();
+  tellWhetherSaving();
 }
 
 void SaveFile::pushLogToDisk() {
@@ -328,10 +329,26 @@ void SaveFile::pushLogToDisk() {
   }
 }
 
-void SaveFile::warnCannotSave(const std::string& reason) {
-  failing_ = true;
-  if (!std::exchange(warned_, true))
-    warn_(fmt::format("Your progress cannot be saved: {} ({})", file_.string(), reason));
+void SaveFile::saveFailed(const std::string& reason) {
+  saving_ = false;
+  failure_ = reason;
+  lastFailure_ = std::chrono::steady_clock::now();
+  tellWhetherSaving();
+}
+
+void SaveFile::tellWhetherSaving() {
+  if (saving_ == toldSaving_) return;
+  const auto now = std::chrono::steady_clock::now();
+  // A change soon after the last notice waits for the pause to end, and is told then if it still
+  // stands. A save that works again must also have held since its last failure, so that a disk
+  // that fails on every other write is not told as working.
+  if (lastTold_ && now - *lastTold_ < noticePause) return;
+  if (saving_ && now - lastFailure_ < noticePause) return;
+  toldSaving_ = saving_;
+  lastTold_ = now;
+  warn_({saving_ ? fmt::format("Your progress is saved again: {}", file_.string())
+                 : fmt::format("Your progress cannot be saved: {} ({})", file_.string(), failure_),
+         true});
 }
 
 }  // namespace platform

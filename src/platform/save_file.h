@@ -27,18 +27,30 @@ class SaveFile : public engine::Store {
 public:
   using Value = StoredValue;
 
-  static constexpr const char* fileName = "save.sqlite";
+  /// A line for the player: a short sentence, then ": " and the details.
+  struct Warning {
+    std::string line;
+    /// Whether it says that progress is, or is not, being saved. Each such line outdates the one
+    /// before it.
+    bool aboutSaving = false;
+  };
 
-  /// Makes the folder if need be. `warn` is given one line for the player, a short sentence and
-  /// then ": " and the details, when a damaged file is set aside, when a copy is kept of a save
-  /// whose values are about to be reset, the first time saving fails, and the first time it works
-  /// again after that.
+  static constexpr const char* fileName = "save.sqlite";
+  /// Long enough to read a notice, short enough that the player soon learns how the save stands.
+  static constexpr std::chrono::seconds noticePause{2};
+
+  /// Makes the folder if need be. `warn` is told when a damaged file is set aside, when a copy is
+  /// kept of a save whose values are about to be reset, and each time saving stops or starts
+  /// working again, so that the last line about saving says how it stands. Those come at most
+  /// every `noticePause`, and a save that works again is told only once it has worked for that
+  /// long without a failure: a disk at the edge, which fails on every other write, says that it
+  /// cannot save and then says nothing more until it holds.
   ///
   /// A file that cannot be opened, for want of room or for any other trouble that may pass, is
   /// tried again on the disk's thread, at most once a second while there is progress to keep.
   /// Once it opens, what the game has written since goes in, as long as the file still holds what
   /// the game read of it. A damaged file is set aside only here, at the start.
-  SaveFile(const std::filesystem::path& folder, std::function<void(const std::string&)> warn);
+  SaveFile(const std::filesystem::path& folder, std::function<void(const Warning&)> warn);
   /// Flushes, after one more try at a file that could not be opened.
   ~SaveFile() override;
 
@@ -56,7 +68,8 @@ public:
   void flush() override;
   /// What has been flushed is safe from a kill; this also makes it safe from a power cut, without
   /// waiting for the disk, and keeps the log short. It also takes in a file that has opened at
-  /// last. The main loop calls it after each frame.
+  /// last, and tells a change of whether progress is saved that had to wait. The main loop calls
+  /// it after each frame.
   void syncToDisk();
 
   const StoredValues& values() const { return values_; }
@@ -89,10 +102,11 @@ private:
   void commit();
   void writeUnsaved();
   void pushLogToDisk();
-  void warnCannotSave(const std::string& reason);
+  void saveFailed(const std::string& reason);
+  void tellWhetherSaving();
 
   std::filesystem::path file_;
-  std::function<void(const std::string&)> warn_;
+  std::function<void(const Warning&)> warn_;
   std::unique_ptr<Database> database_;   ///< Null if the file cannot be written.
   std::unique_ptr<Database> logFolder_;  ///< Used only by the disk's thread.
   std::atomic<int> logFrames_ = 0;
@@ -114,9 +128,13 @@ private:
   std::set<std::string> unsaved_;
   bool changedSinceFlush_ = false;
   bool committedSinceSync_ = false;
-  bool warned_ = false;
-  bool failing_ = false;
-  bool toldSavedAgain_ = false;
+  /// Whether the last try to save worked, and why it failed if it did not; what the player was
+  /// last told, where nothing told reads as saving; and when saving last failed.
+  bool saving_ = true;
+  std::string failure_;
+  bool toldSaving_ = true;
+  std::optional<std::chrono::steady_clock::time_point> lastTold_;
+  std::chrono::steady_clock::time_point lastFailure_;
 };
 
 }  // namespace platform

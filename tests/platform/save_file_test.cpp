@@ -46,7 +46,7 @@ std::map<std::string, std::string> rowsOf(const fs::path& file) {
 class SaveFileTest : public testing::Test {
 protected:
   SaveFile open() {
-    return {folder, [this](const std::string& line) { warnings.push_back(line); }};
+    return {folder, [this](const SaveFile::Warning& warning) { warnings.push_back(warning.line); }};
   }
   Database openRaw() const { return {file, Database::Access::readWrite}; }
 
@@ -155,7 +155,7 @@ TEST_F(SaveFileTest, AReadOnlySaveStillGivesItsProgressAndIsLeftAsItWas) {
   }
 }
 
-TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
+TEST_F(SaveFileTest, FailedWritesAreToldOnceAndMadeUpOnceTheSaveHolds) {
   SaveFile save = open();
   Database rival = openRaw();
   rival.execute("BEGIN IMMEDIATE");
@@ -167,6 +167,36 @@ TEST_F(SaveFileTest, FailedWritesAreReportedOnceAndMadeUpLater) {
   save.writeInt("third", 1);
   save.flush();
   EXPECT_EQ(open().values().size(), 3U);
+  save.syncToDisk();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"))) << "told before it held";
+  std::this_thread::sleep_for(SaveFile::noticePause);
+  save.syncToDisk();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
+}
+
+TEST_F(SaveFileTest, WritesThatFailInTurnAreToldOnceAndThenOnceTheyHold) {
+  SaveFile save = open();
+  Database rival = openRaw();
+  int coins = 0;
+  const auto frame = [&] {
+    save.writeInt("coins", ++coins);
+    save.flush();
+    save.syncToDisk();
+    std::this_thread::sleep_for(16ms);
+  };
+  const auto play = [&](std::chrono::duration<double> seconds, bool failingInTurn) {
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < seconds;) {
+      if (failingInTurn) rival.execute("BEGIN IMMEDIATE");
+      frame();
+      if (failingInTurn) rival.rollBack();
+      frame();
+    }
+  };
+  play(4s, true);
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
+  play(3s, false);
+  EXPECT_EQ(open().readInt("coins"), coins);
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
 }
 
@@ -240,7 +270,10 @@ protected:
   void fillDisk() { disk.setRoom(disk.used()); }
 
   void startGame() {
-    save.emplace(folder, [this](const std::string& line) { warnings.push_back(line); });
+    save.emplace(folder, [this](const SaveFile::Warning& warning) {
+      warnings.push_back(warning.line);
+      if (warning.aboutSaving) toldAboutSaving.push_back(std::chrono::steady_clock::now());
+    });
     if (!save->holds("coins", engine::ValueKind::integer)) save->writeInt("coins", 150);
     if (!save->holds("name", engine::ValueKind::text)) save->writeText("name", "ABC");
     save->flush();
@@ -250,21 +283,35 @@ protected:
   void play(std::chrono::duration<double> seconds) {
     for (const auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < seconds;) {
-      save->writeInt("coins", ++coins);
-      save->flush();
-      save->syncToDisk();
-      std::this_thread::sleep_for(16ms);
+      playFrame();
     }
   }
 
-  std::map<std::string, std::string> shown() const {
-    return {{"coins", "int " + std::to_string(coins)}, {"name", "text 'ABC'"}};
+  void playFrame() {
+    save->writeInt("coins", ++coins);
+    if (receiptGrowth > 0) save->writeText("receipt", receipt());
+    save->flush();
+    save->syncToDisk();
+    std::this_thread::sleep_for(16ms);
   }
+
+  std::map<std::string, std::string> shown() const {
+    std::map<std::string, std::string> rows{{"coins", "int " + std::to_string(coins)},
+                                            {"name", "text 'ABC'"}};
+    if (receiptGrowth > 0) rows.emplace("receipt", "text '" + receipt() + "'");
+    return rows;
+  }
+
+  /// Grows at each frame while it is kept, so that the file must grow too: a full disk refuses
+  /// only growth, and the log reuses the room that it already holds.
+  std::string receipt() const { return std::string(receiptGrowth * coins, '.'); }
 
   bool madeFolder = fs::create_directories(folder);
   SmallDisk disk{folder, room};
   std::optional<SaveFile> save;
   int coins = 0;
+  std::size_t receiptGrowth = 0;
+  std::vector<std::chrono::steady_clock::time_point> toldAboutSaving;
 };
 
 TEST_F(FullDiskTest, ASaveThatCannotOpenForWantOfRoomIsTriedAgainAndThenKeepsWhatIsShown) {
@@ -342,6 +389,24 @@ TEST_F(FullDiskTest, AFileThatChangedWhileItCouldNotOpenIsLeftAsItIs) {
     EXPECT_FALSE(fs::exists(folder / "damaged-1.sqlite"));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved")));
   }
+}
+
+TEST_F(FullDiskTest, EachChangeOfWhetherProgressIsSavedIsToldAndEveryValueIsKept) {
+  receiptGrowth = 64;
+  startGame();
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    fillDisk();
+    play(3s);
+    EXPECT_NE(rowsOf(file), shown()) << "the disk never filled up";
+    disk.setRoom(room);
+    play(3s);
+    EXPECT_EQ(rowsOf(file), shown());
+  }
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again"),
+                                    HasSubstr("cannot be saved"), HasSubstr("saved again")));
+  for (std::size_t n = 1; n < toldAboutSaving.size(); ++n)
+    EXPECT_GE(toldAboutSaving[n] - toldAboutSaving[n - 1], SaveFile::noticePause);
 }
 
 TEST_F(FullDiskTest, ATryAtTheFileComesAtMostOnceASecondAndNeverHoldsUpAFrame) {

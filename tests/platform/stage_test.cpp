@@ -136,7 +136,7 @@ protected:
   harness::TemporaryFolder folder;
   SdlGraphics graphics{assetFolder()};
   Silence audio;
-  SaveFile save{folder.path(), [](const std::string&) {}};
+  SaveFile save{folder.path(), [](const auto&) {}};
   DesktopHost host{"", [] {}, std::cerr};
   Overlays overlays;
   engine::PushService push;
@@ -327,6 +327,28 @@ TEST_F(StageTest, NoticesTakeTurnsWhileTheGameGoesOn) {
   EXPECT_EQ(shownAfter(9), 0);
   EXPECT_EQ(game->steps, 60 * 20);
   EXPECT_THAT(heard(), ElementsAre("key 6"));
+}
+
+TEST_F(StageTest, ANoticeOnATopicOutdatesTheOnesBeforeItOnThatTopicAlone) {
+  const auto shownAfter = [&](double seconds) {
+    run(static_cast<int>(60 * seconds));
+    CountingCanvas canvas;
+    stage.render(canvas);
+    return canvas.inWindow;
+  };
+  const int boardAndText = 2;
+  // One on screen, 8.8 seconds in all, leaves at once for the newer one, which then has its time.
+  overlays.showNotice("Cannot be saved", "saving");
+  EXPECT_EQ(shownAfter(1), boardAndText);
+  overlays.showNotice("Saved again", "saving");
+  EXPECT_EQ(shownAfter(9), boardAndText);
+  EXPECT_EQ(shownAfter(1), 0);
+  // One still waiting is dropped, and one on another topic keeps its turn.
+  overlays.showNotice("Set aside");
+  overlays.showNotice("Cannot be saved", "saving");
+  overlays.showNotice("Saved again", "saving");
+  EXPECT_EQ(shownAfter(10), boardAndText);
+  EXPECT_EQ(shownAfter(8), 0);
 }
 
 }  // namespace

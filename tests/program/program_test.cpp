@@ -145,7 +145,8 @@ protected:
   }
 
   platform::SaveFile openSave() const {
-    return {folder.path() / "cindrelmo", [](const std::string& line) { ADD_FAILURE() << line; }};
+    return {folder.path() / "cindrelmo",
+            [](const auto& warning) { ADD_FAILURE() << warning.line; }};
   }
 
   harness::TemporaryFolder folder;

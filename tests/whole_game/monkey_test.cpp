@@ -200,7 +200,8 @@ TEST(Kill, DuringTheFirstLaunchOrPlayLosesNothingThatWasSaved) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     ++(coins == 0 ? killsBeforePlay : killsInPlay);
 
-    const platform::SaveFile opened(folder.path(), [](const auto& line) { ADD_FAILURE() << line; });
+    const platform::SaveFile opened(folder.path(),
+                                    [](const auto& warning) { ADD_FAILURE() << warning.line; });
     harness::Harness game({.saveFolder = folder.path()});
     game.start();
     ASSERT_GE(app::globals.ScoreCNT, std::max(150, int{coins}));

@@ -49,7 +49,7 @@ struct Harness::Device {
 
   void openSave() {
     save.reset();
-    save.emplace(folder, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
+    save.emplace(folder, [](const auto& warning) { fmt::print(stderr, "{}\n", warning.line); });
   }
 
   std::optional<TemporaryFolder> temporary;

@@ -1,5 +1,7 @@
 #include "platform/overlays/notice.h"
 
+#include <utility>
+
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -9,16 +11,29 @@ namespace platform {
 
 using namespace engine;
 
-Notice::Notice(const std::string& text) {
-  constexpr Vec2 away{384, 1380};
+namespace {
+
+constexpr Vec2 away{384, 1380};
+constexpr Seconds slideTime = 0.4;
+
+}  // namespace
+
+Notice::Notice(const std::string& text, std::string topic) : topic_(std::move(topic)) {
   constexpr Vec2 shown{384, 1232};
   constexpr Seconds readingTime = 8;
 
   setScale(seenToDesign);
-  Sprite* board = addPicture("notice.png", away);
-  board->addLabel(text, {overlayFont, 36, {255, 246, 224}}, {412, 70})->setMaxWidth(590);
-  board->run(sequence(moveTo(0.4, shown, Ease::backOut), delay(readingTime),
-                      moveTo(0.4, away, Ease::backIn), call([this] { removeFromParent(); })));
+  board_ = addPicture("notice.png", away);
+  board_->addLabel(text, {overlayFont, 36, {255, 246, 224}}, {412, 70})->setMaxWidth(590);
+  board_->run(sequence(moveTo(slideTime, shown, Ease::backOut), delay(readingTime),
+                       call([this] { leave(); })));
+}
+
+void Notice::leave() {
+  if (std::exchange(leaving_, true)) return;
+  board_->stopAllActions();
+  board_->run(
+      sequence(moveTo(slideTime, away, Ease::backIn), call([this] { removeFromParent(); })));
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/overlays/busy_card.h"
 #include "platform/overlays/exit_dialog.h"
-#include "platform/overlays/notice.h"
 #include "platform/overlays/video_player.h"
 
 namespace platform {
@@ -29,11 +28,23 @@ void Overlays::step() {
     }
   }
 
-  if (notices_.children().empty() && !waitingNotices_.empty()) {
-    notices_.add<Notice>(waitingNotices_.front());
+  if (!shownNotice_ && !waitingNotices_.empty()) {
+    shownNotice_ =
+        notices_.add<Notice>(waitingNotices_.front().text, waitingNotices_.front().topic);
     waitingNotices_.pop_front();
   }
   notices_.step();
+  // A notice takes itself away, and is gone once the step is over.
+  if (notices_.children().empty()) shownNotice_ = nullptr;
+}
+
+void Overlays::showNotice(std::string text, std::string topic) {
+  if (!topic.empty()) {
+    std::erase_if(waitingNotices_,
+                  [&](const WaitingNotice& notice) { return notice.topic == topic; });
+    if (shownNotice_ && shownNotice_->topic() == topic) shownNotice_->leave();
+  }
+  waitingNotices_.push_back({std::move(text), std::move(topic)});
 }
 
 void Overlays::render(engine::Canvas& canvas) {

@@ -8,6 +8,7 @@
 
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "platform/overlays/notice.h"
 #include "platform/overlays/overlay.h"
 
 namespace platform {
@@ -24,8 +25,10 @@ public:
   void showBusyCard();
   bool playerHasQuit() const { return quit_; }
 
-  /// Shown after any earlier ones. May be called before there is a director.
-  void showNotice(std::string text) { waitingNotices_.push_back(std::move(text)); }
+  /// Shown after any earlier ones. A notice with a topic outdates the earlier ones on that topic:
+  /// those still waiting are dropped, and one on screen leaves at once. May be called before there
+  /// is a director.
+  void showNotice(std::string text, std::string topic = {});
 
   /// The overlay that holds the game still and takes its input, if one is open.
   Overlay* current() const { return current_; }
@@ -41,7 +44,12 @@ private:
   engine::ScenePtr scene_;
   Overlay* current_ = nullptr;
   engine::Scene notices_;
-  std::deque<std::string> waitingNotices_;
+  Notice* shownNotice_ = nullptr;
+  struct WaitingNotice {
+    std::string text;
+    std::string topic;
+  };
+  std::deque<WaitingNotice> waitingNotices_;
   bool quit_ = false;
 };
 
