@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 /// Written by the baker: a line for each picture, with its width, height and name between tabs.
-constexpr auto indexFile = "pictures.index";
+constexpr auto pictureIndex = "pictures.index";
 /// Also written by the baker: the name of every other file, a line each.
-constexpr auto listFile = "files.index";
+constexpr auto fileIndex = "files.index";
 
 std::string readWhole(const std::string& folder, const std::string& name) {
   const std::ifstream file(folder + "/" + name, std::ios::binary);
@@ -35,25 +35,26 @@ std::string indexEntries(std::string index, const std::string& indexName) {
 
 Assets::Assets(Graphics& graphics, std::string folder)
     : graphics_(graphics), folder_(std::move(folder)) {
-  readIndex();
+  readPictureIndex();
 }
 
-void Assets::readIndex() {
-  std::istringstream lines(indexEntries(readFile(indexFile), indexFile));
+void Assets::readPictureIndex() {
+  std::istringstream lines(indexEntries(readFile(pictureIndex), pictureIndex));
   Vec2 size;
   std::string name;
   while (lines >> size.x >> size.y && lines.get() == '\t' && std::getline(lines, name)) {
-    if (std::min(size.x, size.y) < 1) throw AssetError(indexFile, "\"" + name + "\" has no size");
+    if (std::min(size.x, size.y) < 1)
+      throw AssetError(pictureIndex, "\"" + name + "\" has no size");
     sizes_[name] = size;
   }
-  if (!lines.eof()) throw AssetError(indexFile, "malformed after the entry \"" + name + "\"");
+  if (!lines.eof()) throw AssetError(pictureIndex, "malformed after the entry \"" + name + "\"");
 }
 
 PicturePtr Assets::picture(const std::string& name) {
   if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
 
   const auto size = sizes_.find(name);
-  if (size == sizes_.end()) throw AssetError(name, std::string("not listed in ") + indexFile);
+  if (size == sizes_.end()) throw AssetError(name, std::string("not listed in ") + pictureIndex);
   if (onRead) onRead(name);
   auto picture =
       std::make_shared<Picture>(Picture{name, size->second, graphics_.loadPicture(name)});
@@ -68,7 +69,7 @@ std::string Assets::readFile(const std::string& name) const {
 
 void Assets::checkFiles() const {
   // Not a read that play asks for, so onRead is not told.
-  std::istringstream names(indexEntries(readWhole(folder_, listFile), listFile));
+  std::istringstream names(indexEntries(readWhole(folder_, fileIndex), fileIndex));
   for (std::string name; std::getline(names, name);) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(folder_ + "/" + name, missing);

@@ -46,7 +46,7 @@ public:
   std::function<void(const std::string&)> onRead;
 
 private:
-  void readIndex();
+  void readPictureIndex();
 
   Graphics& graphics_;
   std::string folder_;

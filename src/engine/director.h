@@ -1,5 +1,6 @@
 // Runs the game: keeps the stack of scenes, changes them at the end of a step, and holds the one
-// switch that all input passes. The program's entry point owns it; there is one at a time.
+// switch that all input passes. app::Application owns the game's, and the harness the tests'; there
+// is one at a time.
 #pragma once
 
 #include <optional>
@@ -48,7 +49,8 @@ public:
   void popScene(Scene& asker);
   bool mayChangeScene(const Scene& asker) const;
 
-  /// A transition keeps input off whatever this says, and switches it on when it ends.
+  /// A fade or a wipe keeps input off whatever this says, and switches it on when it ends; a cut
+  /// leaves the switch as it was.
   void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
   bool acceptsInput() const;
 

@@ -82,7 +82,8 @@ struct Transform {
 /// o'clock, as triangles of three corners each.
 std::vector<Vec2> clockSector(double fraction);
 
-/// The window as every scene sees it, whatever its size in pixels.
+/// The window as every scene sees it, whatever its size in pixels. The platform stretches it over
+/// the game's frame, the part of the real window that is not border.
 inline constexpr Vec2 designSize{768, 1024};
 inline constexpr Vec2 windowCenter = designSize * 0.5;
 

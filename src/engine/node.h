@@ -38,8 +38,9 @@ public:
   Label* addLabel(const std::string& text, const TextStyle& style, Vec2 position,
                   Vec2 scale = {1, 1}, int z = 0);
 
-  /// Takes the node out of play at once, with its actions, timers and body. It is destroyed only
-  /// when the step ends, so any callback may remove any node, its own included.
+  /// Takes the node out of play at once, with its actions, timers and body. In a scene it is
+  /// destroyed only when the step ends, so any callback may remove any node, its own included; one
+  /// that is in no scene yet goes at once.
   void removeFromParent();
   bool isRemoved() const { return removed_; }
 

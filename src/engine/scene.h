@@ -1,5 +1,5 @@
 // The root of a tree of nodes: steps it, draws it and routes input through it. The director owns
-// the game's scenes; the platform keeps scenes of its own for its dialogs.
+// the game's scenes; the platform keeps scenes of its own for its overlays and notices.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// What the game needs from the device it runs on, besides graphics. The program's entry point owns
-// one implementation of each: the desktop's in the game, recording ones in the tests.
+// What the game needs from the device it runs on, besides graphics. There is one implementation of
+// each: the Desktop owns the game's, and the harness its recording ones for the tests.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ namespace engine {
 
 class Graphics;
 
-/// One looping track and any number of overlapping effects, by file name. Volumes run from 0 to 1.
+/// One looping track and overlapping effects, by file name. Volumes run from 0 to 1.
 class Audio {
 public:
   virtual ~Audio() = default;

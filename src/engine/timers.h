@@ -1,5 +1,6 @@
 // The delayed and repeating calls of one node's member functions. Owned by that node and driven by
-// its scene; a timer is known by its function, so asking twice never makes two.
+// its scene; a timer is known by its function and its kind, so asking twice for the same one never
+// makes two.
 #pragma once
 
 #include <array>

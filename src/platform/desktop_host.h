@@ -1,5 +1,5 @@
 // The desktop as the game's host: the browser, a haptic device, the log and the exit dialog.
-// The entry point owns it.
+// The desktop owns it.
 #pragma once
 
 #include <functional>

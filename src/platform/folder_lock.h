@@ -1,6 +1,7 @@
 // Keeps a second copy of the game off the save folder that a first one plays on, where the two
 // would write over each other's progress. The system lets go of the lock when the process ends,
-// however it ends. The desktop owns it, for as long as the save is open.
+// however it ends. The entry point holds it while the game plays, from before the save opens until
+// after it has closed.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The game's sound, on SDL_mixer. All of it is held in memory, so playing reads no file. With no
-// sound device the files are checked all the same, and nothing plays. The entry point owns it.
+// sound device the files are checked all the same, and nothing plays. The desktop owns it.
 #pragma once
 
 #include <filesystem>

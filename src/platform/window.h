@@ -1,5 +1,5 @@
-// The connection to the display, and the one window on it that stands for the phone. The entry
-// point owns both, and they outlive everything that draws.
+// The connection to the display, and the one window on it that stands for the phone. The desktop
+// owns both, and they outlive everything that draws.
 #pragma once
 
 #include <filesystem>

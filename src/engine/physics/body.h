@@ -37,7 +37,7 @@ public:
   /// Centred on its node. It keeps its radius whatever the node's scale.
   static Body circle(double radius);
 
-  /// None once the body has been replaced.
+  /// None once the body has been replaced, or its node destroyed.
   Node* node() const { return node_; }
 
   /// Makes the next step also report what this circle meets on its way here from `point` (in the

@@ -19,7 +19,7 @@ constexpr double oversampling = 1.5;
 constexpr std::size_t mostOpenFonts = 12;  // Enough for one screen; each keeps its glyphs.
 constexpr double lineHeight = 1.2;
 
-/// Well-formed text: broken sequences and control characters are left out.
+/// Well-formed text: broken sequences and ASCII's control characters are left out.
 struct Line {
   explicit Line(const std::string& text)
       : utf8(engine::printablePrefix(text, static_cast<int>(text.size()))),

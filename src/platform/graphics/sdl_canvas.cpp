@@ -14,7 +14,7 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vertex;
 
-constexpr Rect window{{}, engine::designSize};
+constexpr Rect designSpace{{}, engine::designSize};
 constexpr Rect unitSquare{{}, {1, 1}};
 constexpr std::array<Vec2, 6> halves{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
 // The software renderer takes two triangles that fill an upright box for an unturned picture.
@@ -170,7 +170,7 @@ void SdlCanvas::drawTexture(engine::Texture& texture, const engine::Transform& p
   // Outlines and accents reach beyond a text's box.
   const Vec2 reach = Vec2{1, 1} * (placement.yAxis.length() / 4);
   const Rect bounds = placement.bounds(unitSquare);
-  const Rect visible = clip_.value_or(window);
+  const Rect visible = clip_.value_or(designSpace);
   if (tint.a == 0 || !visible.intersects({bounds.origin - reach, bounds.size + reach * 2})) return;
   engine::Transform toPixels = toPixels_ * placement;
   if (std::min(toPixels.xAxis.length(), toPixels.yAxis.length()) < 0.01) return;

@@ -15,7 +15,8 @@ namespace platform {
 
 class SdlGraphics : public engine::Graphics {
 public:
-  /// Needs no video: until a window is attached, pictures are only checked to be there.
+  /// Needs no video: until it is prepared for a window or attached to one, pictures are only
+  /// checked to be there.
   explicit SdlGraphics(std::filesystem::path assetFolder);
   ~SdlGraphics() override;
 
