@@ -1,5 +1,5 @@
 // The player's progress: an SQLite file, mirrored in memory so that reading costs nothing. Trouble
-// with the file never stops the game. The program's entry point owns it.
+// with the file never stops the game. The desktop owns the game's.
 #pragma once
 
 #include <atomic>

@@ -1,6 +1,6 @@
-// All that the platform shows over the game: the exit dialog or a video, one at a time, and
-// notices. It is also the advertising service, since the desktop's only video is the built-in one.
-// The desktop owns it; opening an overlay and stepping need the director.
+// All that the platform shows over the game: the exit dialog, a video or the busy card, one at a
+// time, and notices. It is also the advertising service, since the desktop's only video is the
+// built-in one. The desktop owns it; opening an overlay and stepping need the director.
 #pragma once
 
 #include <deque>
