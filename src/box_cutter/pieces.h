@@ -35,7 +35,8 @@ public:
 private:
   struct Piece : engine::Sprite {
     using Sprite::Sprite;
-    /// A pizza starts at the floor, so it is safe from it at first.
+    /// Whether the floor takes it. A cut piece lands at once, while a thrown pizza starts at the
+    /// floor, so it cannot land until pizzaSafeTime after it was thrown.
     bool canLand = true;
     bool isLeftover = false;
   };

@@ -47,7 +47,10 @@ private:
   void endRound();
   void gameOver();
 
-  // In the order they are built, which is the order they are drawn in.
+  // In the order they are built, since some are built from those before them. Their z-orders, not
+  // this order, say how they are drawn: the background, the back button, the displays and the
+  // pieces at 0; the blade's trail and the extras at 2; the table and its roller in front of them
+  // at 5; the red warning at 10; the splash and the sparks at 20.
   int pizzaStyle_;
   Warning warning_;
   engine::Sprite* backButton_;

@@ -13,7 +13,7 @@ public:
   /// Those that play will ask for.
   static std::vector<std::string> pictureNames();
 
-  /// Once a round; throws nothing while a period runs.
+  /// Once a round. It draws every time, and throws nothing while a period runs.
   void maybeThrowOne();
 
   // The blade has met one; what follows starts in the next step.

@@ -33,8 +33,9 @@ inline constexpr double pizzaTop = 1100;
 inline constexpr double secondPizzaTop = 921;
 inline constexpr double jumpHeight = 350;
 
-// Each round draws from 1 to powerUpDraws while no period runs: up to lastBombDraw throws a bomb,
-// and one draw each a clock or a 2X item.
+// Each round draws from 1 to powerUpDraws, even while a period runs, and throws what it drew only
+// while none runs: up to lastBombDraw a bomb, and one draw each a clock or a 2X item. What a seed
+// deals, in a period and after it, counts on that draw being made in every round.
 inline constexpr int powerUpDraws = 20;
 inline constexpr int lastBombDraw = 9;
 inline constexpr int clockDraw = 10;

@@ -9,29 +9,26 @@
 namespace slice_hit {
 namespace {
 
-struct Row {
-  int upToBestRound;
-  int fewestSlices;
-  int mostSlices;
-  double rotationStep;
-};
-
 constexpr std::array rows{
-    Row{3, 4, 4, 1.8},
-    Row{6, 5, 5, 2.0},
-    Row{10, 5, 6, 2.2},
-    Row{15, 5, 6, 2.5},
-    Row{20, 5, 6, 3.0},
-    Row{50, 5, 6, 3.5},
-    Row{std::numeric_limits<int>::max(), 5, 6, 4.0},
+    DifficultyRow{3, 4, 4, 1.8},
+    DifficultyRow{6, 5, 5, 2.0},
+    DifficultyRow{10, 5, 6, 2.2},
+    DifficultyRow{15, 5, 6, 2.5},
+    DifficultyRow{20, 5, 6, 3.0},
+    DifficultyRow{50, 5, 6, 3.5},
+    DifficultyRow{std::numeric_limits<int>::max(), 5, 6, 4.0},
 };
 
 constexpr std::array roundsWithoutHurdle{1, 2, 3, 5, 8, 10};
 
 }  // namespace
 
+const DifficultyRow& difficultyRowFor(int bestRound) {
+  return *std::ranges::lower_bound(rows, bestRound, {}, &DifficultyRow::upToBestRound);
+}
+
 Difficulty drawDifficulty(int bestRound) {
-  const Row& row = *std::ranges::lower_bound(rows, bestRound, {}, &Row::upToBestRound);
+  const DifficultyRow& row = difficultyRowFor(bestRound);
   const auto sizeClass = static_cast<SizeClass>(engine::randomInt(2, 3));
   const int slicesNeeded = row.fewestSlices == row.mostSlices
                                ? row.fewestSlices

@@ -37,8 +37,8 @@ inline constexpr engine::Seconds wonRoundDelay = 1.0;
 /// From a slice's crash to the level-over screen.
 inline constexpr engine::Seconds lostRoundDelay = 1.5;
 
-// A continue is offered on every second level-over screen, once this many rounds have been won
-// since the last offer.
+// A continue is offered on every other level-over screen since the game started, the first, the
+// third and so on, once this many rounds have been won since the last offer.
 inline constexpr int winsForAnOffer = 3;
 inline constexpr int levelOversPerOffer = 2;
 

@@ -120,7 +120,8 @@ TEST_F(SliceHitPause, TheChooserLeavesOnceByItsBackButtonOrKeyAndTheRoundHasStoo
   game.tapOn("BackButton.png");
   EXPECT_THAT(game.takeSoundNames(), ElementsAre(tapSound)) << "the second tap came mid-press";
   ASSERT_TRUE(game.waitFor(roundScreen));
-  EXPECT_NEAR(plateRotation(), rotation + 13 * 1.8, 1e-6) << "only the button's press has passed";
+  EXPECT_NEAR(plateRotation(), rotation + 13 * plateSpeed(1), 1e-6)
+      << "only the button's press has passed";
   game.wait(1.0);
   EXPECT_TRUE(game.view().shows(popupFrame));
 

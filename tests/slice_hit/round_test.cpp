@@ -32,6 +32,7 @@ protected:
   }
 };
 
+// This one pins the table by hand, so that a change to it is made on purpose; the others read it.
 TEST_F(SliceHitRound, TheBestRoundSetsTheSpeedAndTheSlicesNeeded) {
   struct Case {
     std::vector<int> bestRounds;
@@ -51,12 +52,12 @@ TEST_F(SliceHitRound, TheBestRoundSetsTheSpeedAndTheSlicesNeeded) {
       game.setSeed(seed);
       launchRound(best, {});
       game.step();
-      EXPECT_DOUBLE_EQ(plateRotation(), row.speed) << best;
+      EXPECT_DOUBLE_EQ(plateRotation(), row.speed) << "the plate's speed at best round " << best;
       const auto icons = game.view().pictures("SH_SliceWhite");
       EXPECT_THAT(icons.back().center(), IsNear(tall({65, 170}), 0.01));
       slices.insert(icons.size());
     }
-    EXPECT_EQ(slices, row.slices) << row.speed;
+    EXPECT_EQ(slices, row.slices) << "the slices asked for up to best round " << row.bestRounds[1];
   }
 }
 
@@ -71,9 +72,12 @@ TEST_F(SliceHitRound, TheHurdleFollowsThePlaceInTheRunAndTheLabelTheRoundCounter
 }
 
 TEST_F(SliceHitRound, LeftAloneItNeverFailsWhileThePlateWrapsAndTheHurdleChangesItsMind) {
-  launchRound(21, {.roundOfRun = 4});
-  steps(102);
-  EXPECT_DOUBLE_EQ(plateRotation(), 357);
+  constexpr int best = 21;
+  launchRound(best, {.roundOfRun = 4});
+  const int lastStepBeforeWrap = stepsPerTurn(best) - 1;
+  steps(lastStepBeforeWrap);
+  EXPECT_NEAR(plateRotation(), lastStepBeforeWrap * plateSpeed(best), 1e-9)
+      << "the plate's speed is " << plateSpeed(best);
   game.step();
   EXPECT_EQ(plateRotation(), 0);
 
@@ -112,9 +116,9 @@ TEST_F(SliceHitRound, ASliceFliesToTheCentreIsCountedAndThenTurnsWithThePlate) {
   const auto hangsAt = [&] {
     return std::remainder(game.view().pictures("SH_Pizza_")[0].rotation, 360);
   };
-  EXPECT_NEAR(hangsAt(), 4 * 1.8, 1e-6);
+  EXPECT_NEAR(hangsAt(), 4 * plateSpeed(1), 1e-6);
   steps(20);
-  EXPECT_NEAR(hangsAt(), 24 * 1.8, 1e-6);
+  EXPECT_NEAR(hangsAt(), 24 * plateSpeed(1), 1e-6);
 }
 
 TEST_F(SliceHitRound, AWinLeadsToTheNextRoundAndTheBestSurvivesARestart) {
@@ -131,7 +135,7 @@ TEST_F(SliceHitRound, AWinLeadsToTheNextRoundAndTheBestSurvivesARestart) {
   game.step();
   EXPECT_EQ(storedBest(), 7);
   EXPECT_EQ(counters(), Counters{});
-  EXPECT_DOUBLE_EQ(plateRotation(), 2.2);
+  EXPECT_DOUBLE_EQ(plateRotation(), plateSpeed(storedBest()));
 }
 
 TEST_F(SliceHitRound, OnceTheLastSliceIsCountedTapsThrowNothing) {
@@ -148,7 +152,7 @@ TEST_F(SliceHitRound, OnceTheLastSliceIsCountedTapsThrowNothing) {
 TEST_F(SliceHitRound, HittingAStuckSliceStopsThePlateAndEndsTheRun) {
   startRound(1, {.round = 2, .score = 4, .roundOfRun = 2});
   tapAtOnce(openTable);
-  steps(200);  // One turn of the plate, and the first slice hangs in the way.
+  steps(stepsPerTurn(1));  // One turn of the plate, and the first slice hangs in the way.
   tapAtOnce(openTable);
   ASSERT_TRUE(game.waitUntil([&] { return heard(crashSound); }, 0.6));
   const double stoppedAt = plateRotation();
@@ -229,7 +233,7 @@ TEST_F(SliceHitRound, LeavingJustAfterAWinKeepsTheBestRound) {
 TEST_F(SliceHitRound, BackJustBeforeTheLevelOverScreenStillLeadsToTheHub) {
   startRound();
   tapAtOnce(openTable);
-  steps(200);
+  steps(stepsPerTurn(1));
   tapAtOnce(openTable);
   ASSERT_TRUE(game.waitUntil([&] { return heard(crashSound); }, 0.6));
   game.wait(1.3);
@@ -257,7 +261,8 @@ TEST_P(SliceHitPlay, APlayerWhoseTapsAreOffByTwoFramesWinsWithAndWithoutTheHurdl
       game.setSeed(seed);
       startRound(GetParam(), {.roundOfRun = place});
       EXPECT_TRUE(slice_hit::SliceHitPlayer(game, seed).winRound())
-          << "seed " << seed << ", round " << place << " of the run";
+          << "seed " << seed << ", round " << place << " of the run, the plate's speed "
+          << plateSpeed(GetParam());
     }
   }
 }

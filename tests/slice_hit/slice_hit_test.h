@@ -1,8 +1,11 @@
 // The fixture of the slice hit's tests: ways into a chosen round, and readings of the screen.
 #pragma once
 
+#include <cmath>
+
 #include "app/save_keys.h"
 #include "players/slice_hit_player.h"
+#include "slice_hit/difficulty.h"
 #include "support/game_test.h"
 
 class SliceHitTest : public GameTest {
@@ -60,6 +63,15 @@ protected:
   void tapAtOnce(engine::Vec2 point) {
     game.down(point);
     game.up(point);
+  }
+
+  /// The plate's speed, in degrees a step, while the best round is `bestRound`.
+  static double plateSpeed(int bestRound) {
+    return slice_hit::difficultyRowFor(bestRound).rotationStep;
+  }
+  /// The steps of the plate's first turn: the last of them takes it back to 0.
+  static int stepsPerTurn(int bestRound) {
+    return static_cast<int>(std::ceil(360 / plateSpeed(bestRound)));
   }
 
   std::size_t shown(std::string_view prefix) const { return game.view().pictures(prefix).size(); }
