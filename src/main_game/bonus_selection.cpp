@@ -32,7 +32,7 @@ Bonus_Selection::Bonus_Selection() : Screen(Gate::withBackKey) {
 
 void Bonus_Selection::onTouchesBegan(Vec2 touchPoint) {
   if (back_->contains(touchPoint)) {
-    press(*back_, {upright});
+    if (!press(*back_, {upright})) return;
     return replaceScene(FitSlice_LevelScreen::createScene, fade(0.2));
   }
   for (int n = 1; n <= bonusDishCount; ++n) {
