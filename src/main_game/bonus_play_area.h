@@ -1,4 +1,4 @@
-// The play area of a bonus picture: three full plates of it against a short clock, and then a
+// The play area of a bonus dish: three full plates of it against a short clock, and then a
 // "well done" over the board. Owned by its scene.
 #pragma once
 
@@ -10,7 +10,7 @@ class TargetIcon;
 
 class Bonus_PlayArea : public PlayArea {
 public:
-  /// Plays picture globals.isWhichBonusSelect.
+  /// Plays dish globals.isWhichBonusSelect.
   static engine::ScenePtr createScene() { return sceneOf<Bonus_PlayArea>(); }
   Bonus_PlayArea();
 

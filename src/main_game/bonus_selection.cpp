@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-Vec2 gridCell(int picture) {
-  const int column = (picture - 1) % 3;
-  const int row = (picture - 1) / 3;
+Vec2 gridCell(int dish) {
+  const int column = (dish - 1) % 3;
+  const int row = (dish - 1) / 3;
   return {112.0 + 272 * column, 836.0 - 164 * row};
 }
 
@@ -25,19 +25,19 @@ Bonus_Selection::Bonus_Selection() : Screen(Gate::withBackKey) {
   addPicture("main_game_table_edge.png", {384, 79}, upright);
   addPicture("XQ_BS_CollectionText.png", {386, 983}, upright);
   back_ = addPicture("XQ_PA_Back.png", {38, 988}, upright);
-  for (int n = 1; n <= bonusPictureCount; ++n) {
-    pictures_.push_back(addPicture(fmt::format("XQ_BS_Image_{}.png", n), gridCell(n), upright));
+  for (int n = 1; n <= bonusDishCount; ++n) {
+    dishes_.push_back(addPicture(fmt::format("XQ_BS_Image_{}.png", n), gridCell(n), upright));
   }
 }
 
 void Bonus_Selection::onTouchesBegan(Vec2 touchPoint) {
   if (back_->contains(touchPoint)) {
-    press(*back_, {upright});
+    if (!press(*back_, {upright})) return;
     return replaceScene(FitSlice_LevelScreen::createScene, fade(0.2));
   }
-  for (int n = 1; n <= bonusPictureCount; ++n) {
-    if (!pictures_[n - 1]->contains(touchPoint)) continue;
-    if (!press(*pictures_[n - 1], {upright})) return;
+  for (int n = 1; n <= bonusDishCount; ++n) {
+    if (!dishes_[n - 1]->contains(touchPoint)) continue;
+    if (!press(*dishes_[n - 1], {upright})) return;
     globals.isWhichBonusSelect = n;
     return replaceScene(Bonus_PlayArea::createScene, fade(0.2));
   }

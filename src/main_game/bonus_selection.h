@@ -1,4 +1,4 @@
-// The collection of bonus pictures, all open from the start: a touch on one plays it. Owned by its
+// The collection of bonus dishes, all open from the start: a touch on one plays it. Owned by its
 // scene.
 #pragma once
 
@@ -16,7 +16,7 @@ private:
   void onKeyReleased() override;
 
   engine::Sprite* back_;
-  std::vector<engine::Sprite*> pictures_;
+  std::vector<engine::Sprite*> dishes_;
 };
 
 }  // namespace main_game

@@ -6,7 +6,7 @@
 
 #include "app/globals.h"
 #include "engine/widgets/scroll_view.h"
-#include "main_game/map_stops.h"
+#include "main_game/map_pins.h"
 #include "main_game/objective_screen.h"
 
 namespace main_game {
@@ -32,25 +32,25 @@ XQ_Level_Screen::XQ_Level_Screen()
   scroll_->setContentHeight(2 * designSize.y);
   map_->addPicture("XQ_LS_BG.png", {384, 1024});
   back_ = addPicture("XQ_LS_Back.png", {53, 977}, upright, 10);
-  for (int level = 1; level <= levelCount; ++level) addIcon(level);
+  for (int level = 1; level <= levelCount; ++level) addPin(level);
   // It opens on the first levels, at the foot of the map.
   scroll_->scrollToBottom();
 }
 
-void XQ_Level_Screen::addIcon(int level) {
+void XQ_Level_Screen::addPin(int level) {
   const bool isOpen = level <= globals.TotalLevelOpen;
   const int design = level == levelCount ? levelCount : 1;
   const std::string picture = isOpen ? fmt::format("XQ_LS_Levelicon_{}.png", design)
                                      : fmt::format("XQ_LS_Levelicon_Lock_{}.png", design);
-  Sprite* icon = map_->addPicture(picture, mapStops[level - 1], upright, pinZOrder(level));
-  icon->setAnchor({0.5, 0});
+  Sprite* pin = map_->addPicture(picture, mapPins[level - 1], upright, pinZOrder(level));
+  pin->setAnchor({0.5, 0});
   if (isOpen) {
-    icon->addLabel(std::to_string(level),
-                   {.font = fonts::heading, .size = 30, .color = {255, 77, 128}},
-                   icon->center() + Vec2{0, 10});
-    openIcons_.push_back(icon);
+    pin->addLabel(std::to_string(level),
+                  {.font = fonts::heading, .size = 30, .color = {255, 77, 128}},
+                  pin->center() + Vec2{0, 10});
+    openPins_.push_back(pin);
   } else {
-    icon->setOpacity(250);
+    pin->setOpacity(250);
   }
 }
 
@@ -60,12 +60,12 @@ void XQ_Level_Screen::onTouchesBegan(Vec2 touchPoint) {
 
 void XQ_Level_Screen::onTouchesEnded(Vec2 touchPoint) {
   const Vec2 onMap = map_->toSpaceOf(this).inverse()(touchPoint);
-  const auto icon =
-      std::ranges::find_if(openIcons_, [=](const Sprite* each) { return each->contains(onMap); });
-  if (icon == openIcons_.end()) return;
+  const auto pin =
+      std::ranges::find_if(openPins_, [=](const Sprite* each) { return each->contains(onMap); });
+  if (pin == openPins_.end()) return;
 
-  if (!press(**icon, {.scale = plain, .sound = false})) return;
-  globals.isSelectedLevel = static_cast<int>(icon - openIcons_.begin()) + 1;
+  if (!press(**pin, {.scale = plain, .sound = false})) return;
+  globals.isSelectedLevel = static_cast<int>(pin - openPins_.begin()) + 1;
   audio().playEffect("LevelSelect_Snd.mp3");
   openObjective();
 }

@@ -16,7 +16,7 @@ public:
   XQ_Level_Screen();
 
 private:
-  void addIcon(int level);
+  void addPin(int level);
   void openObjective();
   void openTitle();
 
@@ -29,7 +29,7 @@ private:
   Node* map_;
   engine::Sprite* back_;
   /// From level 1 to the highest open one.
-  std::vector<engine::Sprite*> openIcons_;
+  std::vector<engine::Sprite*> openPins_;
 };
 
 }  // namespace main_game

@@ -38,10 +38,10 @@ Objective_Screen::Objective_Screen() : Screen(Gate::withBackKey, tallLayout) {
 
 void Objective_Screen::onTouchesBegan(Vec2 touchPoint) {
   if (ok_->contains(touchPoint)) {
-    press(*ok_, {});
+    if (!press(*ok_, {})) return;
     replaceScene(XQ_PlayArea::createScene);
   } else if (back_->contains(touchPoint)) {
-    press(*back_, {});
+    if (!press(*back_, {})) return;
     replaceScene(FitSlice_LevelScreen::createScene);
   }
 }

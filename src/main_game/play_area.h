@@ -1,4 +1,4 @@
-// What a level and a bonus picture have in common: the pan and its slice, the tray, the clock, the
+// What a level and a bonus dish have in common: the pan and its slice, the tray, the clock, the
 // coins, the rotate tool and the pause. XQ_PlayArea and Bonus_PlayArea add targets and an ending.
 #pragma once
 
@@ -13,7 +13,7 @@ class Purse;
 class Tool;
 class Tray;
 
-/// A new play area like the last one: the same level or bonus picture, from its start.
+/// A new play area like the last one: the same level or bonus dish, from its start.
 engine::ScenePtr replayScene();
 
 class PlayArea : public app::Screen {

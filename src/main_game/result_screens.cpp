@@ -32,13 +32,13 @@ void ResultScreen::addButtons() {
 
 void ResultScreen::onTouchesEnded(Vec2 touchPoint) {
   if (replay_->contains(touchPoint)) {
-    press(*replay_, {upright});
+    if (!press(*replay_, {upright})) return;
     replaceScene(replayScene);
   } else if (menu_->contains(touchPoint)) {
-    press(*menu_, {upright});
+    if (!press(*menu_, {upright})) return;
     replaceScene(menuScene_, fade(0.2));
   } else if (home_->isVisible() && home_->contains(touchPoint)) {
-    press(*home_, {upright});
+    if (!press(*home_, {upright})) return;
     replaceScene(routes().title, fade(0.2));
   }
 }

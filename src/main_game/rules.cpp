@@ -17,9 +17,9 @@ int kindsInLevel(int level) {
   return level > 2 ? 2 : 1;
 }
 
-Seconds bonusDuration(int picture) {
-  if (picture > 10) return 30;
-  return picture > 5 ? 40 : 45;
+Seconds bonusDuration(int dish) {
+  if (dish > 10) return 30;
+  return dish > 5 ? 40 : 45;
 }
 
 Seconds timeAfterRefill(double percent, Seconds fullDuration) {

@@ -1,6 +1,8 @@
-// The rules of the main game that need no pictures, and all of its numbers that are rules: what a
-// full plate counts as, which kinds a level serves, how long the clock runs and how much of it a
-// full plate wins back, what pays coins and what the tools cost, and how the tray turns.
+// The rules of the main game that need no pictures, and all of its numbers that are rules: how many
+// levels and bonus dishes there are, what a full plate counts as, which kinds a level serves, how
+// long the clock runs and how much of it a full plate wins back, what pays coins and what the tools
+// cost, how the tray turns and how a bonus dish is won. The levels' targets stand in
+// assets/main_game/CrustwedgeData.plist.
 #pragma once
 
 #include <array>
@@ -10,7 +12,7 @@
 namespace main_game {
 
 inline constexpr int levelCount = 50;
-inline constexpr int bonusPictureCount = 15;
+inline constexpr int bonusDishCount = 15;
 inline constexpr int mostTargets = 3;
 
 /// A slice's position is which sixth of a pizza it is: 1 to 6, clockwise from twelve o'clock.
@@ -48,7 +50,7 @@ int pizzaKind(const std::array<int, positionCount>& sliceKinds);
 /// Slices of the kinds from 1 to this come up in the level.
 int kindsInLevel(int level);
 
-engine::Seconds bonusDuration(int picture);
+engine::Seconds bonusDuration(int dish);
 /// A refilled bar runs for whole quarters of the full duration, rounded up.
 engine::Seconds timeAfterRefill(double percent, engine::Seconds fullDuration);
 

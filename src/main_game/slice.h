@@ -1,4 +1,4 @@
-// One sixth of a pizza or of a bonus picture, and the set that a play area draws its slices from.
+// One sixth of a pizza or of a bonus dish, and the set that a play area draws its slices from.
 #pragma once
 
 #include <string>

@@ -23,7 +23,7 @@ public:
   /// Builds the hint, hidden: a text on the tool, and a dimmer over the tool's parent.
   void addHint(const std::string& textPicture, engine::Vec2 position, engine::Vec2 anchor,
                const std::string& dimmerPicture, int dimmerOpacity);
-  /// True once for each installation.
+  /// True once for each save: the first use marks the hint as seen in the save.
   bool takeFirstUse();
   void setHintVisible(bool visible);
 

@@ -17,7 +17,7 @@ public:
   Plate* plateAt(engine::Vec2 point) const;
   void setHighlighted(bool on);
 
-  /// Turns once, rests as long, and begins again.
+  /// Turns once for turnTime, rests for restTime, and begins again.
   void startTurning();
   /// Also drops a turn that is still to come.
   void stopTurning();

@@ -4,7 +4,7 @@
 #include "engine/assets.h"
 #include "engine/context.h"
 #include "main_game/level_data.h"
-#include "main_game/map_stops.h"
+#include "main_game/map_pins.h"
 #include "main_game/rules.h"
 #include "main_game_test.h"
 #include "support/level_tables.h"
@@ -74,9 +74,9 @@ TEST(LevelTables, AgreeWithTheLevelCount) {
 
   const engine::Vec2 map = engine::assets().picture("XQ_LS_BG.png")->size;
   for (int level = 1; level <= levelCount; ++level) {
-    const engine::Vec2 pin = mapStops[level - 1];
+    const engine::Vec2 pin = mapPins[level - 1];
     EXPECT_TRUE(pin.x > 0 && pin.x < map.x && pin.y > 0 && pin.y < map.y)
-        << "level " << level << "'s pin in map_stops.h, (" << pin.x << ", " << pin.y
+        << "level " << level << "'s pin in map_pins.h, (" << pin.x << ", " << pin.y
         << "), is not on the map";
   }
 

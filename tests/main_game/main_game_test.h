@@ -21,9 +21,9 @@ protected:
     game.wait(1.0);
   }
 
-  void startBonus(int picture) {
+  void startBonus(int dish) {
     game.startAt([=] {
-      app::globals.isWhichBonusSelect = picture;
+      app::globals.isWhichBonusSelect = dish;
       return Bonus_PlayArea::createScene();
     });
     game.wait(1.0);

@@ -196,22 +196,22 @@ TEST_F(Screens, EveryPinOpensItsOwnLevel) {
 
 using Bonus = MainGameTest;
 
-TEST_F(Bonus, EveryPictureCanBeFinished) {
-  for (int picture = 1; picture <= bonusPictureCount; ++picture) {
-    startBonus(picture);
-    EXPECT_TRUE(Player(game).playToTheEnd()) << picture;
+TEST_F(Bonus, EveryDishCanBeFinished) {
+  for (int dish = 1; dish <= bonusDishCount; ++dish) {
+    startBonus(dish);
+    EXPECT_TRUE(Player(game).playToTheEnd()) << dish;
   }
 }
 
-TEST_F(Bonus, LaterPicturesHaveLessTimeAndReplayRepeatsThePicture) {
+TEST_F(Bonus, LaterDishesHaveLessTimeAndReplayRepeatsTheDish) {
   const std::pair<int, double> cases[] = {{5, 45}, {6, 40}, {10, 40}, {11, 30}};
-  for (const auto& [picture, time] : cases) {
-    startBonus(picture);
+  for (const auto& [dish, time] : cases) {
+    startBonus(dish);
     game.wait(time - 1.1);
     EXPECT_EQ(game.screen(), "Bonus_PlayArea");
     ASSERT_TRUE(game.waitFor("Times_Up", 0.4));
     ASSERT_TRUE(follow("XQ_TU_Replay.png", "Bonus_PlayArea"));
-    EXPECT_TRUE(shows(fmt::format("XQ_BS_ObjectBig_{}.png", picture)) && shows("3 X"));
+    EXPECT_TRUE(shows(fmt::format("XQ_BS_ObjectBig_{}.png", dish)) && shows("3 X"));
   }
 }
 
