@@ -48,7 +48,7 @@ const std::vector<PlayScreen>& playScreens() {
   static const std::vector<PlayScreen> screens{
       {"hub", "Main_LevelScreen", browseHub},
       {"main game", "XQ_PlayArea", playMainGame, trayCycle},
-      {"bonus picture", "Bonus_PlayArea", playMainGame},
+      {"bonus dish", "Bonus_PlayArea", playMainGame},
       {"duel", "MP_PlayArea", [](Harness& game) { duel_test::DuelPlayer(game).playToTheEnd(); }},
       {"cutter throw", "Pizza_Hit_PlayArea",
        [](Harness& game) { cutter_throw::Player(game).playAttempt(); }},

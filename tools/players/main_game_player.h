@@ -1,4 +1,4 @@
-// A scripted player of the main game and its bonus pictures. It reads only the screen, acts only by
+// A scripted player of the main game and its bonus dishes. It reads only the screen, acts only by
 // touches, taps once a second and buys no tools.
 #pragma once
 
@@ -42,7 +42,7 @@ public:
   engine::Vec2 choose();
   /// One tap, and the rest of its second.
   void playOneSlice();
-  /// Until the play area is left, or a bonus picture is done. True for a win.
+  /// Until the play area is left, or a bonus dish is done. True for a win.
   bool playToTheEnd(engine::Seconds limit = 1800);
 
 private:
