@@ -24,8 +24,9 @@ inline constexpr engine::Seconds nextToppingDelay = 0.2;
 /// From the tap that spends a chilli to the chilli.
 inline constexpr engine::Seconds chilliDelay = 0.1;
 
-/// A landing that fills the pizza is looked at this long after it, and fails failureDelay later;
-/// so does one that finds its slice full.
+/// A topping that finds its slice full fails failureDelay after its landing: 0.5 s. A landing that
+/// leaves the pizza full, even one that serves a slice, is looked at fullPizzaCheckDelay after it
+/// and fails failureDelay later: 0.6 s.
 inline constexpr engine::Seconds fullPizzaCheckDelay = 0.1;
 inline constexpr engine::Seconds failureDelay = 0.5;
 /// From a served slice to the look at whether the order is complete.

@@ -25,7 +25,8 @@ private:
   Dice dice_;
   int nextToppingId_ = 0;
   int lastToppingId_ = 0;
-  /// The last id to be drawn twice running. It is drawn again until another takes its place.
+  /// A draw that brings this id is made again. It is the last id to be drawn twice running, and the
+  /// id that a redraw brings takes its place.
   int blockedToppingId_ = 0;
 };
 
