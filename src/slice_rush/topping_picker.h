@@ -16,11 +16,11 @@ public:
   explicit ToppingPicker(Dice dice) : dice_(std::move(dice)) {}
 
   /// The id of the next topping.
-  int nextTopping(const Combinations& targets);
+  int nextTopping(const Combinations& combinations);
 
 private:
   /// From the first `choices` of the combinations.
-  void draw(const Combinations& targets, int choices);
+  void draw(const Combinations& combinations, int choices);
 
   Dice dice_;
   int nextToppingId_ = 0;
