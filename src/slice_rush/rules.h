@@ -1,8 +1,8 @@
 // The slice rush's numbers that are rules: how a topping or a chilli comes down the belt, when the
-// next one follows, how soon a full pizza fails and a served order wins, and when a failure offers
-// a continue. What each level asks for is a table of its own: `levelCount` and the combinations in
-// levels.h and levels.cpp, the slices to match in SliceRush_LevelData.plist. The slices and slots
-// of the pizza are in pizza_slots.h.
+// next one follows, how soon a full pizza fails and a served order wins, when a failure offers a
+// continue, and how many chillis a new player holds. What each level asks for is a table of its
+// own: `levelCount` and the combinations in levels.h and levels.cpp, the slices to match in
+// SliceRush_LevelData.plist. The slices and slots of the pizza are in pizza_slots.h.
 #pragma once
 
 #include "engine/time.h"
@@ -40,5 +40,8 @@ inline constexpr int mostSlicesLeftForContinue = 3;
 constexpr bool isContinueOffered(int resultsShown, int slicesLeft) {
   return resultsShown % resultsPerSkippedOffer != 0 && slicesLeft <= mostSlicesLeftForContinue;
 }
+
+/// Written by the first launch; app/ has it from the table of routes.
+inline constexpr int startingChillis = 1;
 
 }  // namespace slice_rush

@@ -9,6 +9,8 @@
 #include "platform/folders.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/save_file.h"
+#include "screens/all_routes.h"
+#include "slice_rush/rules.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,13 +19,22 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Values = std::map<std::string, platform::SaveFile::Value>;
 
-const Values firstLaunch{
-    {"FirstTimeLaunchKQ", true}, {"FirstTimeLaunchKQ2", true}, {"TotalLevelOpen", 1},
-    {"ScoreCNT", 150},           {"UserName", "ABC"},          {"UserGender", 1},
-    {"UserProfile", 1},          {"FirstEnter", false},        {"UserWinning", 0},
-    {"PizzaHitLevel", 1},        {"PHLevelOpen", 1},           {"SelectedCutter", 1},
-    {"PCBestScore", 0},          {"SRSelectedLevel", 1},       {"SRLevelHint", 1},
-    {"SRInstruction", false}};
+const Values firstLaunch{{"FirstTimeLaunchKQ", true},
+                         {"FirstTimeLaunchKQ2", true},
+                         {"TotalLevelOpen", 1},
+                         {"ScoreCNT", 150},
+                         {"UserName", "ABC"},
+                         {"UserGender", 1},
+                         {"UserProfile", 1},
+                         {"FirstEnter", false},
+                         {"UserWinning", 0},
+                         {"PizzaHitLevel", 1},
+                         {"PHLevelOpen", 1},
+                         {"SelectedCutter", 1},
+                         {"PCBestScore", 0},
+                         {"SRSelectedLevel", 1},
+                         {"SRLevelHint", slice_rush::startingChillis},
+                         {"SRInstruction", false}};
 
 struct Killed {};
 
@@ -63,7 +74,7 @@ TEST(FirstLaunch, EndsWithEveryDefaultWhereverAnEarlierOneWasKilled) {
       DoomedStore store(game.store(), writes);
       engine::PushService push;
       app::Application killed({graphics, game.audio(), store, game.host(), game.ads(), push},
-                              platform::assetFolder(), 1, {}, {});
+                              platform::assetFolder(), 1, screens::allRoutes(), {});
       EXPECT_THROW(killed.launch(), Killed);
     }
     game.start();
