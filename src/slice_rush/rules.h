@@ -25,8 +25,9 @@ inline constexpr engine::Seconds nextToppingDelay = 0.2;
 inline constexpr engine::Seconds chilliDelay = 0.1;
 
 /// A topping that finds its slice full fails failureDelay after its landing: 0.5 s. A landing that
-/// leaves the pizza full, even one that serves a slice, is looked at fullPizzaCheckDelay after it
-/// and fails failureDelay later: 0.6 s.
+/// leaves the pizza full, even one that serves a slice or finds its slice full, is looked at
+/// fullPizzaCheckDelay after it and fails failureDelay later: 0.6 s, for that look starts the
+/// failure's timer again.
 inline constexpr engine::Seconds fullPizzaCheckDelay = 0.1;
 inline constexpr engine::Seconds failureDelay = 0.5;
 /// From a served slice to the look at whether the order is complete.
