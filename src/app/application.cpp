@@ -35,7 +35,7 @@ void writeFirstLaunchDefaults() {
   fill(keys::SelectedCutter, 1);
   fill(keys::PCBestScore, 0);
   fill(keys::SRSelectedLevel, 1);
-  fill(keys::SRLevelHint, 1);
+  fill(keys::SRLevelHint, routes().sliceRushStartingChillis);
   fill(keys::SRInstruction, false);
   keys::FirstTimeLaunchKQ.write(true);
 }

@@ -1,5 +1,6 @@
-// The way to every screen that is opened from another folder. The table is filled in screens/, the
-// one place that knows them all, and is kept by the Application.
+// The way to every screen that is opened from another folder, and the games' rules that start-up
+// needs. The table is filled in screens/, the one place that knows them all, and is kept by the
+// Application.
 #pragma once
 
 #include "engine/scene.h"
@@ -24,6 +25,9 @@ struct Routes {
   engine::SceneFactory sliceRushList;
   engine::SceneFactory sliceRushBoard;
   engine::SceneFactory boxCutterGame;
+
+  /// Written as keys::SRLevelHint by the first launch.
+  int sliceRushStartingChillis;
 };
 
 const Routes& routes();

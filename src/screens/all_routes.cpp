@@ -15,6 +15,7 @@
 #include "slice_hit/round_screen.h"
 #include "slice_rush/board_screen.h"
 #include "slice_rush/level_list_screen.h"
+#include "slice_rush/rules.h"
 
 namespace screens {
 
@@ -35,6 +36,7 @@ app::Routes allRoutes() {
       .sliceRushList = slice_rush::SliceRush_LevelScreen::createScene,
       .sliceRushBoard = slice_rush::Slice_Rush::createScene,
       .boxCutterGame = box_cutter::Pizza_Cutter_Box::createScene,
+      .sliceRushStartingChillis = slice_rush::startingChillis,
   };
 }
 

@@ -23,14 +23,14 @@ using namespace engine;
 
 Slice_Rush::Slice_Rush()
     : Screen(Gate::dispatcherOnly, tallLayout), chilliCount_(keys::SRLevelHint.read()) {
-  loadTargetCombos();
+  loadCombinations();
   globals.targetSlice =
       totalTargetOf(Plist::load("SliceRush_LevelData.plist"), globals.SRSelectedLevel);
 
   addBackground("SR_BG.png");
   addPicture("SR_Shadow.png", windowCenter);
   addControls();
-  orders_ = add<OrderDisplay>(targetCombos_, globals.targetSlice);
+  orders_ = add<OrderDisplay>(combinations_, globals.targetSlice);
   conveyor_ = add<Conveyor>(shapes_);
   addLabel("Level : " + twoDigits(globals.SRSelectedLevel),
            {.font = fonts::rounded, .size = 35, .outline = ink}, {383, 1141});
@@ -48,8 +48,8 @@ Slice_Rush::Slice_Rush()
   }
 }
 
-void Slice_Rush::loadTargetCombos() {
-  targetCombos_ = combinationsOf(globals.SRSelectedLevel);
+void Slice_Rush::loadCombinations() {
+  combinations_ = combinationsOf(globals.SRSelectedLevel);
 }
 
 void Slice_Rush::addControls() {
@@ -117,7 +117,7 @@ void Slice_Rush::spendChilli() {
 // --- The supply
 
 void Slice_Rush::sendNextTopping() {
-  const int id = picker_.nextTopping(targetCombos_);
+  const int id = picker_.nextTopping(combinations_);
   if (tutorial_) return conveyor_->sendWaitingTopping(id);
   conveyor_->sendTopping(id);
 }
@@ -150,7 +150,7 @@ bool Slice_Rush::onContactBegin(Body& a, Body& b) {
 }
 
 void Slice_Rush::landTopping(int slice, int toppingId) {
-  const auto [outcome, slot, pizzaFull] = slots_.land(slice, toppingId, targetCombos_);
+  const auto [outcome, slot, pizzaFull] = slots_.land(slice, toppingId, combinations_);
   pizzaFullAtLanding_ = pizzaFull;
   if (outcome == PizzaSlots::Landing::noRoom) {
     after(failureDelay, &Slice_Rush::openFailurePopup);

@@ -20,7 +20,7 @@ public:
   Slice_Rush();
 
 private:
-  void loadTargetCombos();
+  void loadCombinations();
   void addControls();
   void showTutorial();
   void finishTutorial();
@@ -45,7 +45,7 @@ private:
   void completeIfNoSlicesLeft();
 
   engine::ShapeFile shapes_{"SliceRushData.plist"};
-  Combinations targetCombos_;
+  Combinations combinations_;
   ToppingPicker picker_{engine::randomInt};
   PizzaSlots slots_;
   bool pizzaFullAtLanding_ = false;

@@ -1,5 +1,6 @@
-// The two belts and what rides on them: one topping or one chilli at a time. A child of the board,
-// which tells it when that has landed.
+// The two belts and what rides on them: one topping or one chilli at a time. A child of the board.
+// A rider is the board's own child, so that it passes over the pizza, and the board removes it when
+// it lands.
 #pragma once
 
 #include "engine/physics/shape_file.h"

@@ -8,7 +8,7 @@ namespace slice_rush {
 namespace {
 
 /// A row a level; the combinations that it does not have stay zero.
-constexpr Combination targetTable[levelCount][3] = {
+constexpr Combination combinationTable[levelCount][3] = {
     {{2, 3, 3}},                           // 1
     {{3, 4, 4}},                           // 2
     {{4, 4, 1}},                           // 3
@@ -116,7 +116,7 @@ constexpr Combination targetTable[levelCount][3] = {
 Combinations combinationsOf(int level) {
   if (level < 1 || level > levelCount) throw std::out_of_range("no such slice rush level");
   Combinations combinations;
-  for (const Combination& combination : targetTable[level - 1]) {
+  for (const Combination& combination : combinationTable[level - 1]) {
     if (combination != Combination{}) combinations.push_back(combination);
   }
   return combinations;

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array<Vec2, 3> targetPlaces{{{654, 699}, {654, 825}, {654, 563}}};
+constexpr std::array<Vec2, 3> combinationPlaces{{{654, 699}, {654, 825}, {654, 563}}};
 constexpr std::array<Vec2, 3> iconPlaces{{{59, 56}, {39, 85}, {79, 87}}};
 
 }  // namespace
@@ -23,24 +23,24 @@ std::string twoDigits(int number) {
   return (number <= 9 ? "0" : "") + std::to_string(std::max(number, 0));
 }
 
-OrderDisplay::OrderDisplay(const Combinations& targets, int slicesLeft) {
-  Sprite* targetCountPanel = addPicture("SR_Score.png", {136, 787});
-  targetCountLabel_ = targetCountPanel->addLabel(
+OrderDisplay::OrderDisplay(const Combinations& combinations, int slicesLeft) {
+  Sprite* slicesLeftPanel = addPicture("SR_Score.png", {136, 787});
+  slicesLeftLabel_ = slicesLeftPanel->addLabel(
       twoDigits(slicesLeft), {.font = fonts::rounded, .size = 40, .bold = true, .outline = ink},
       {85, 31});
 
-  for (std::size_t target = 0; target < targets.size(); ++target) {
-    addPicture("SR_TargetRound.png", targetPlaces.at(target));
-    Sprite* slice = addPicture("SR_TargetCrustwedge.png", targetPlaces.at(target));
+  for (std::size_t place = 0; place < combinations.size(); ++place) {
+    addPicture("SR_TargetRound.png", combinationPlaces.at(place));
+    Sprite* slice = addPicture("SR_TargetCrustwedge.png", combinationPlaces.at(place));
     for (std::size_t icon = 0; icon < iconPlaces.size(); ++icon) {
-      slice->addPicture(toppingPicture(targets[target][icon]), iconPlaces[icon], plain * 0.7);
+      slice->addPicture(toppingPicture(combinations[place][icon]), iconPlaces[icon], plain * 0.7);
     }
   }
 }
 
 void OrderDisplay::showSlicesLeft(int slicesLeft) {
-  targetCountLabel_->setText(twoDigits(slicesLeft));
-  targetCountLabel_->run(sequence(scaleTo(0.1, plain * 1.5), scaleTo(0.1, plain)));
+  slicesLeftLabel_->setText(twoDigits(slicesLeft));
+  slicesLeftLabel_->run(sequence(scaleTo(0.1, plain * 1.5), scaleTo(0.1, plain)));
 }
 
 }  // namespace slice_rush

@@ -12,12 +12,12 @@ std::string twoDigits(int number);
 
 class OrderDisplay : public engine::Node {
 public:
-  OrderDisplay(const Combinations& targets, int slicesLeft);
+  OrderDisplay(const Combinations& combinations, int slicesLeft);
 
   void showSlicesLeft(int slicesLeft);
 
 private:
-  engine::Label* targetCountLabel_;
+  engine::Label* slicesLeftLabel_;
 };
 
 }  // namespace slice_rush

@@ -17,7 +17,7 @@ public:
   /// Plays the cutting of the top slice over everything else on the board.
   static void addCutSlice(Node& board);
 
-  /// True while it turns, and while its last slice is away being served.
+  /// True while it turns, and while its sixth slice, and no other, is away being served.
   bool isBusy() const { return sliceSprites_.back()->isRunningActions(); }
   /// Clockwise.
   void turn(double degrees);

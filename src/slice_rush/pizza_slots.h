@@ -24,7 +24,7 @@ public:
 
   /// A slice that matches is served, and so is empty at once. One that is full and matches nothing
   /// stays as it is.
-  Landing land(int slice, int toppingId, const Combinations& targets);
+  Landing land(int slice, int toppingId, const Combinations& combinations);
   void clear(int slice) { slices_.at(slice).clear(); }
   bool isFull() const;
 

@@ -1,8 +1,8 @@
 // The slice rush's numbers that are rules: how a topping or a chilli comes down the belt, when the
-// next one follows, how soon a full pizza fails and a served order wins, and when a failure offers
-// a continue. What each level asks for is a table of its own: `levelCount` and the combinations in
-// levels.h and levels.cpp, the slices to match in SliceRush_LevelData.plist. The slices and slots
-// of the pizza are in pizza_slots.h.
+// next one follows, how soon a full pizza fails and a served order wins, when a failure offers a
+// continue, and how many chillis a new player holds. What each level asks for is a table of its
+// own: `levelCount` and the combinations in levels.h and levels.cpp, the slices to match in
+// SliceRush_LevelData.plist. The slices and slots of the pizza are in pizza_slots.h.
 #pragma once
 
 #include "engine/time.h"
@@ -24,8 +24,10 @@ inline constexpr engine::Seconds nextToppingDelay = 0.2;
 /// From the tap that spends a chilli to the chilli.
 inline constexpr engine::Seconds chilliDelay = 0.1;
 
-/// A landing that fills the pizza is looked at this long after it, and fails failureDelay later;
-/// so does one that finds its slice full.
+/// A topping that finds its slice full fails failureDelay after its landing: 0.5 s. A landing that
+/// leaves the pizza full, even one that serves a slice or finds its slice full, is looked at
+/// fullPizzaCheckDelay after it and fails failureDelay later: 0.6 s, for that look starts the
+/// failure's timer again.
 inline constexpr engine::Seconds fullPizzaCheckDelay = 0.1;
 inline constexpr engine::Seconds failureDelay = 0.5;
 /// From a served slice to the look at whether the order is complete.
@@ -39,5 +41,8 @@ inline constexpr int mostSlicesLeftForContinue = 3;
 constexpr bool isContinueOffered(int resultsShown, int slicesLeft) {
   return resultsShown % resultsPerSkippedOffer != 0 && slicesLeft <= mostSlicesLeftForContinue;
 }
+
+/// Written by the first launch; app/ has it from the table of routes.
+inline constexpr int startingChillis = 1;
 
 }  // namespace slice_rush

@@ -16,16 +16,17 @@ public:
   explicit ToppingPicker(Dice dice) : dice_(std::move(dice)) {}
 
   /// The id of the next topping.
-  int nextTopping(const Combinations& targets);
+  int nextTopping(const Combinations& combinations);
 
 private:
   /// From the first `choices` of the combinations.
-  void draw(const Combinations& targets, int choices);
+  void draw(const Combinations& combinations, int choices);
 
   Dice dice_;
   int nextToppingId_ = 0;
   int lastToppingId_ = 0;
-  /// The last id to be drawn twice running. It is drawn again until another takes its place.
+  /// A draw that brings this id is made again. It is the last id to be drawn twice running, and the
+  /// id that a redraw brings takes its place.
   int blockedToppingId_ = 0;
 };
 

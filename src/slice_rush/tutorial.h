@@ -1,5 +1,6 @@
 // The seven pages that explain the board on the first play, each with a spotlight on its subject.
-// A child of the board, which passes it every touch; it removes itself after the last page.
+// A child of the board, which passes it every touch but one on the back button; it removes itself
+// after the last page.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include <fstream>
 #include <limits>
+#include <set>
+#include <variant>
 
 #include "app/application.h"
 #include "app/save_keys.h"
@@ -9,6 +11,8 @@
 #include "platform/folders.h"
 #include "platform/graphics/sdl_graphics.h"
 #include "platform/save_file.h"
+#include "screens/all_routes.h"
+#include "slice_rush/rules.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,13 +21,47 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Values = std::map<std::string, platform::SaveFile::Value>;
 
-const Values firstLaunch{
-    {"FirstTimeLaunchKQ", true}, {"FirstTimeLaunchKQ2", true}, {"TotalLevelOpen", 1},
-    {"ScoreCNT", 150},           {"UserName", "ABC"},          {"UserGender", 1},
-    {"UserProfile", 1},          {"FirstEnter", false},        {"UserWinning", 0},
-    {"PizzaHitLevel", 1},        {"PHLevelOpen", 1},           {"SelectedCutter", 1},
-    {"PCBestScore", 0},          {"SRSelectedLevel", 1},       {"SRLevelHint", 1},
-    {"SRInstruction", false}};
+const Values firstLaunch{{"FirstTimeLaunchKQ", true},
+                         {"FirstTimeLaunchKQ2", true},
+                         {"TotalLevelOpen", 1},
+                         {"ScoreCNT", 150},
+                         {"UserName", "ABC"},
+                         {"UserGender", 1},
+                         {"UserProfile", 1},
+                         {"FirstEnter", false},
+                         {"UserWinning", 0},
+                         {"PizzaHitLevel", 1},
+                         {"PHLevelOpen", 1},
+                         {"SelectedCutter", 1},
+                         {"PCBestScore", 0},
+                         {"SRSelectedLevel", 1},
+                         {"SRLevelHint", slice_rush::startingChillis},
+                         {"SRInstruction", false}};
+
+std::string shown(const platform::SaveFile::Value& value) {
+  return std::visit([](const auto& held) { return testing::PrintToString(held); }, value);
+}
+
+/// Names each key that the save holds otherwise than expected, or holds where none is expected.
+testing::AssertionResult holdsExactly(const Values& saved, const Values& expected) {
+  std::set<std::string> keys;
+  for (const Values* values : {&saved, &expected}) {
+    for (const auto& [key, value] : *values) keys.insert(key);
+  }
+  std::string differences;
+  for (const std::string& key : keys) {
+    const auto savedValue = saved.find(key);
+    const auto expectedValue = expected.find(key);
+    const bool isSaved = savedValue != saved.end();
+    const bool isExpected = expectedValue != expected.end();
+    if (isSaved && isExpected && savedValue->second == expectedValue->second) continue;
+    if (!differences.empty()) differences += "; ";
+    differences += key + ": " + (isExpected ? shown(expectedValue->second) : "none") +
+                   " expected, " + (isSaved ? shown(savedValue->second) : "none") + " saved";
+  }
+  if (differences.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differences;
+}
 
 struct Killed {};
 
@@ -63,11 +101,12 @@ TEST(FirstLaunch, EndsWithEveryDefaultWhereverAnEarlierOneWasKilled) {
       DoomedStore store(game.store(), writes);
       engine::PushService push;
       app::Application killed({graphics, game.audio(), store, game.host(), game.ads(), push},
-                              platform::assetFolder(), 1, {}, {});
+                              platform::assetFolder(), 1, screens::allRoutes(), {});
       EXPECT_THROW(killed.launch(), Killed);
     }
     game.start();
-    EXPECT_EQ(game.saveFile().values(), firstLaunch) << "killed after " << writes << " writes";
+    EXPECT_TRUE(holdsExactly(game.saveFile().values(), firstLaunch))
+        << "killed after " << writes << " writes";
     EXPECT_EQ(app::globals.ScoreCNT, 150);
   }
 }
@@ -94,7 +133,7 @@ TEST(FirstLaunch, NeverReplacesAValueThatReadsAndKeepsACopyOfWhatItResets) {
     expected["TotalLevelOpen"] = 17;
     expected["ScoreCNT"] = 4321;
     expected["UserName"] = "Ida";
-    EXPECT_EQ(game.saveFile().values(), expected) << damage;
+    EXPECT_TRUE(holdsExactly(game.saveFile().values(), expected)) << damage;
     EXPECT_EQ(app::globals.ScoreCNT, 4321);
     EXPECT_EQ(app::globals.TotalLevelOpen, 17);
     ASSERT_TRUE(fs::exists(kept)) << damage;
@@ -107,7 +146,7 @@ TEST(FirstLaunch, NeverReplacesAValueThatReadsAndKeepsACopyOfWhatItResets) {
     EXPECT_FALSE(copy.holds("FirstTimeLaunchKQ", engine::ValueKind::boolean));
 
     game.start();
-    EXPECT_EQ(game.saveFile().values(), expected);
+    EXPECT_TRUE(holdsExactly(game.saveFile().values(), expected));
     EXPECT_FALSE(fs::exists(folder.path() / "damaged-2.sqlite"));
   }
 }
@@ -162,7 +201,7 @@ TEST_F(Launch, LoadsTheSaveAndRepairsTheLevelsOnlyOnce) {
   game.store().writeInt("PHLevelOpen", -3);
   const Values before = game.saveFile().values();
   game.start();
-  EXPECT_EQ(game.saveFile().values(), before);
+  EXPECT_TRUE(holdsExactly(game.saveFile().values(), before));
 }
 
 TEST_F(Launch, BringsSavedValuesIntoTheirRanges) {

@@ -26,8 +26,8 @@ protected:
     player.drop();
   }
 
-  /// Plays level 5, whose order is three different toppings, until seventeen slots are filled and
-  /// the topping on the belt would finish an order on the top slice.
+  /// Plays level 5, whose one combination is three different toppings, until seventeen slots are
+  /// filled and the topping on the belt would finish a combination on the top slice.
   void fillAllButTheWinningSlot() {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
       game.setSeed(seed);
@@ -45,8 +45,8 @@ protected:
   static bool wouldMatch(const BoardSight& board, int slice) {
     Toppings toppings = board.slices[slice];
     toppings.push_back(board.riders.front());
-    return std::ranges::any_of(board.orders, [&](const Toppings& order) {
-      return std::ranges::is_permutation(toppings, order);
+    return std::ranges::any_of(board.orders, [&](const Toppings& combination) {
+      return std::ranges::is_permutation(toppings, combination);
     });
   }
 
@@ -60,7 +60,7 @@ protected:
   }
 };
 
-TEST_F(Board, ShowsTheOrdersAndCountsDownToTheFirstTopping) {
+TEST_F(Board, ShowsTheCombinationsAndCountsDownToTheFirstTopping) {
   startLevel(100, 12);
   EXPECT_THAT(player.look().orders,
               ElementsAre(Toppings{1, 2, 3}, Toppings{4, 5, 2}, Toppings{4, 1, 3}));

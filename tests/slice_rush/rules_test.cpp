@@ -21,18 +21,18 @@ namespace {
 using Landing = PizzaSlots::Landing;
 
 TEST(PizzaSlotsRules, ASliceMatchesAnyCombinationInAnyOrderButRepeatsCount) {
-  const Combinations targets{{5, 5, 3}, {1, 2, 4}, {7, 8, 8}};
+  const Combinations combinations{{5, 5, 3}, {1, 2, 4}, {7, 8, 8}};
   const std::pair<Combination, bool> cases[] = {
       {{3, 5, 5}, true},  {{5, 3, 5}, true},  {{4, 1, 2}, true},  {{8, 7, 8}, true},
       {{5, 3, 3}, false}, {{5, 5, 5}, false}, {{5, 5, 4}, false}, {{7, 7, 8}, false}};
   for (const auto& [toppings, matches] : cases) {
     SCOPED_TRACE(testing::PrintToString(toppings));
     PizzaSlots slots;
-    EXPECT_EQ(slots.land(2, toppings[0], targets).outcome, Landing::placed);
-    EXPECT_EQ(slots.land(2, toppings[1], targets).slot, 1);
-    EXPECT_EQ(slots.land(2, toppings[2], targets).outcome,
+    EXPECT_EQ(slots.land(2, toppings[0], combinations).outcome, Landing::placed);
+    EXPECT_EQ(slots.land(2, toppings[1], combinations).slot, 1);
+    EXPECT_EQ(slots.land(2, toppings[2], combinations).outcome,
               matches ? Landing::matched : Landing::placed);
-    EXPECT_EQ(slots.land(2, 1, targets).outcome, matches ? Landing::placed : Landing::noRoom);
+    EXPECT_EQ(slots.land(2, 1, combinations).outcome, matches ? Landing::placed : Landing::noRoom);
   }
 }
 
@@ -42,7 +42,7 @@ TEST(Picking, DrawsInAFixedOrderAndRedrawsWhatCameTwiceRunning) {
     int result;
   };
   const struct {
-    Combinations targets;
+    Combinations combinations;
     std::deque<Roll> rolls;
     std::vector<int> picks;
   } cases[] = {
@@ -73,7 +73,7 @@ TEST(Picking, DrawsInAFixedOrderAndRedrawsWhatCameTwiceRunning) {
       EXPECT_EQ(std::pair(low, high), std::pair(1, roll.sides));
       return roll.result;
     });
-    for (const int pick : test.picks) EXPECT_EQ(picker.nextTopping(test.targets), pick);
+    for (const int pick : test.picks) EXPECT_EQ(picker.nextTopping(test.combinations), pick);
     EXPECT_TRUE(rolls.empty());
   }
 }
@@ -81,13 +81,14 @@ TEST(Picking, DrawsInAFixedOrderAndRedrawsWhatCameTwiceRunning) {
 TEST(Picking, BringsEveryToppingThatALevelNeedsAndNoOther) {
   engine::Random random(1);
   for (int level = 1; level <= levelCount; ++level) {
-    const Combinations targets = combinationsOf(level);
+    const Combinations combinations = combinationsOf(level);
     std::set<int> needed;
-    for (const Combination& target : targets) needed.insert(target.begin(), target.end());
+    for (const Combination& combination : combinations)
+      needed.insert(combination.begin(), combination.end());
 
     ToppingPicker picker([&](int low, int high) { return random.integer(low, high); });
     std::set<int> brought;
-    for (int pick = 0; pick < 500; ++pick) brought.insert(picker.nextTopping(targets));
+    for (int pick = 0; pick < 500; ++pick) brought.insert(picker.nextTopping(combinations));
     EXPECT_EQ(brought, needed) << "level " << level;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "harness/temporary_folder.h"
 #include "platform/save_file.h"
+#include "slice_rush/rules.h"
 #include "support/game_test.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST(Kill, DuringTheFirstLaunchOrPlayLosesNothingThatWasSaved) {
     harness::Harness game({.saveFolder = folder.path()});
     game.start();
     ASSERT_GE(app::globals.ScoreCNT, std::max(150, int{coins}));
-    ASSERT_EQ(game.store().readInt("SRLevelHint"), 1);
+    ASSERT_EQ(game.store().readInt("SRLevelHint"), slice_rush::startingChillis);
   }
   EXPECT_GT(killsBeforePlay, 0);
   munmap(page, sizeof(int));
