@@ -1,4 +1,4 @@
-// What whoever builds the game decides: the CINDRELMO_* settings at the top of CMakeLists.txt.
+// What whoever builds the game decides: the CINDRELMO_* strings at the top of CMakeLists.txt.
 #pragma once
 
 #include <string>

@@ -17,8 +17,8 @@ std::vector<std::string> PausePopup::framePictures() {
 }
 
 PausePopup::PausePopup() : Screen(Gate::dispatcherOnly), pausePanel_(add<SlidingPanel>()) {
-  auto* backdropItem = add<Button>(dimmerPicture, windowCenter);
-  backdropItem->setOpacity(180);
+  auto* dimmer = add<Button>(dimmerPicture, windowCenter);
+  dimmer->setOpacity(180);
   pausePanel_->addPicture(framePicture, {382, 276});
 }
 

@@ -49,12 +49,12 @@ public:
   static void playTapSound();
 
   /// Plays the press on the button, and then calls `action`, unless the screen has asked to leave
-  /// by then. While a press with an action is under way, and once the screen is leaving or closed,
-  /// the screen takes no press: this returns false, and nothing is played. So one press acts once,
-  /// and the second of two quick presses, on any of the screen's buttons, does nothing, whatever
-  /// switched input on between them. Work that goes with a press is done only when this is true.
-  /// A press taken during a touch of the screen's own takes the rest of it: the screen's handlers
-  /// see no more of its moves, and its end as a cancel.
+  /// or has closed by then. While a press with an action is under way, and once the screen is
+  /// leaving or closed, the screen takes no press: this returns false, and nothing is played. So
+  /// one press acts once, and the second of two quick presses, on any of the screen's buttons, does
+  /// nothing, whatever switched input on between them. Work that goes with a press is done only
+  /// when this is true. A press taken during a touch of the screen's own takes the rest of it: the
+  /// screen's handlers see no more of its moves, and its end as a cancel.
   bool press(Node& button, const Press& how, std::function<void()> action = nullptr);
   bool takesPresses() const { return !pressing_ && !closed_ && !isLeaving(); }
 
@@ -94,7 +94,8 @@ protected:
   virtual void onTouchesBegan(engine::Vec2 /*touchPoint*/) {}
   virtual void onTouchesMoved(engine::Vec2 /*touchPoint*/) {}
   virtual void onTouchesEnded(engine::Vec2 /*touchPoint*/) {}
-  /// In place of the end, for a touch that ended while input was off.
+  /// In place of the end, for a touch that a press took, or that was broken off, as when it ends
+  /// while input is off, another touch begins or the scene changes.
   virtual void onTouchesCancelled() {}
   /// The back key was released while it was on.
   virtual void onKeyReleased() {}

@@ -24,11 +24,11 @@ std::string battlePhoto(int avatar) {
   return fmt::format("CPS_Battle_Photo_{}.png", avatar);
 }
 
-int opponentAvatar(int stoppedOn, int playerAvatar) {
+int computerAvatar(int stoppedOn, int playerAvatar) {
   return stoppedOn == playerAvatar ? stoppedOn % avatarCount + 1 : stoppedOn;
 }
 
-std::string drawOpponentName(int avatar) {
+std::string drawComputerName(int avatar) {
   const Names& names = avatar < firstMan ? womensNames : mensNames;
   return names[engine::randomInt(1, namesInList) - 1];
 }

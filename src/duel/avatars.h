@@ -7,15 +7,15 @@
 namespace duel {
 
 inline constexpr int avatarCount = 10;
-/// The room on the plate under a photo.
+/// The room for a name on the black band under a photo.
 inline constexpr double nameWidth = 112;
 
 /// For the screens before and after a duel.
 std::string battlePhoto(int avatar);
 
 /// The one that the shuffle stopped on, or the next if that is the player's own.
-int opponentAvatar(int stoppedOn, int playerAvatar);
+int computerAvatar(int stoppedOn, int playerAvatar);
 /// A first name that suits the face.
-std::string drawOpponentName(int avatar);
+std::string drawComputerName(int avatar);
 
 }  // namespace duel

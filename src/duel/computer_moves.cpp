@@ -1,4 +1,5 @@
-// How the computer plays the duel: one slice a step, or the germ while that is out.
+// How the computer plays the duel: one slice a move, at the pace that the player's score sets, or
+// the germ while that is out.
 #include <algorithm>
 
 #include "duel/play_area.h"
@@ -32,12 +33,12 @@ void MP_PlayArea::takeSlice(Pan& pan, int sixth, Plate& plate) {
   pan.serve(sixth, plate, computerSliceFlight);
 
   computerRefillPan_ = &pan;
-  after(0.6, &MP_PlayArea::completeFullPlates);
+  after(afterComputerMove, &MP_PlayArea::completeFullPlates);
   if (++computerMoves_ % movesPerGerm == 0) {
     germSpawnPan_ = &pan;
-    after(0.6, &MP_PlayArea::putGermOnPan);
+    after(afterComputerMove, &MP_PlayArea::putGermOnPan);
   } else {
-    after(0.6, &MP_PlayArea::refillComputerPan);
+    after(afterComputerMove, &MP_PlayArea::refillComputerPan);
   }
 }
 

@@ -50,7 +50,7 @@ void Germ::callOffThrow() {
 
 void Germ::flyHome() {
   held_ = false;
-  run(moveTo(0.2, pan_));
+  run(moveTo(germReturnTime, pan_));
 }
 
 }  // namespace duel

@@ -17,8 +17,8 @@ private:
   void startDuel();
 
   std::vector<std::string> shuffleFrames_;
-  engine::Sprite* opponentPhoto_;
-  engine::Label* opponentNameLabel_;
+  engine::Sprite* computerPhoto_;
+  engine::Label* computerNameLabel_;
 };
 
 }  // namespace duel

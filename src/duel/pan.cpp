@@ -71,7 +71,8 @@ void Pan::serve(int sixth, Plate& plate, Seconds flight) {
   Sprite& slice = *panSlices_[sixth];
   // Only for a moment: a quick player can still snatch the slice in the air.
   holders_[sixth] = Holder::computer;
-  slice.run(sequence(delay(0.1), call([this, sixth] { holders_[sixth] = Holder::nobody; })));
+  slice.run(
+      sequence(delay(computerHoldTime), call([this, sixth] { holders_[sixth] = Holder::nobody; })));
   slice.run(sequence(moveTo(flight, plate.position()), hide(), placeAt(position())));
   plate.receiveAfter(flight, sixth);
 }

@@ -43,8 +43,8 @@ void MP_PlayArea::dropSlices() {
 
   for (int n = 0; n < placed; ++n) audio().playEffect("Pizza_Click.mp3");
   playerRefillPans_.insert(grabbedPan_);
-  after(0.2, &MP_PlayArea::completeFullPlates);
-  after(0.2, &MP_PlayArea::refillPlayerPans);
+  after(afterPlayerDrop, &MP_PlayArea::completeFullPlates);
+  after(afterPlayerDrop, &MP_PlayArea::refillPlayerPans);
 }
 
 void MP_PlayArea::dropGerm() {

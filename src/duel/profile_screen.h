@@ -1,5 +1,7 @@
-// The player's name, gender and avatar, each stored as soon as it is chosen. Until the first duel
-// the only way on is Next, into matchmaking; afterwards it is Back, to the settings.
+// The player's name, gender and avatar, each stored as soon as it is chosen. An emptied name is not
+// stored: the save keeps the one before, and the player is ABC until a name is typed or the game
+// starts again. Until the tutorial is done (keys::FirstEnter, which Next writes) the only way on is
+// Next, into matchmaking; afterwards it is Back, to the settings.
 #pragma once
 
 #include "app/screen.h"

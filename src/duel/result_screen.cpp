@@ -38,7 +38,7 @@ LevelFail::LevelFail() : Screen(Gate::withBackKey) {
                     .photoScale = plain,
                     .asWinner = {{200, 600}, {200, 471}, 1},
                     .asLoser = {{150, 600}, {149, 516}, 0.8}};
-  const Side opponent{.background = "LCS_BG1.png",
+  const Side computer{.background = "LCS_BG1.png",
                       .onRight = true,
                       .avatar = globals.CompProfile,
                       .name = globals.CompName,
@@ -51,8 +51,8 @@ LevelFail::LevelFail() : Screen(Gate::withBackKey) {
   if (playerHasWon) countWin();
 
   // The loser's side starts on top, and uncovers the winner's as it gives way.
-  addSide(playerHasWon ? player : opponent, true);
-  addSide(playerHasWon ? opponent : player, false);
+  addSide(playerHasWon ? player : computer, true);
+  addSide(playerHasWon ? computer : player, false);
   continueButton_ = addGrowing("LCS_Contine.png", 290);
   addGrowing("LCS_VS_Sign.png", 585);
   addTitle(playerHasWon);
@@ -72,10 +72,10 @@ void LevelFail::addSide(const Side& side, bool won) {
       addPicture(battlePhoto(side.avatar), places.photo, won ? upright : side.photoScale);
   if (!won) photo->run(scaleTo(0.5, upright * 0.7));
 
-  const double plateScale = won ? 1.5 : 1;
-  addPicture("MP_PA_BlackPart.png", places.name, upright * plateScale);
+  const double bandScale = won ? 1.5 : 1;
+  addPicture("MP_PA_BlackPart.png", places.name, upright * bandScale);
   addLabel(side.name, {fonts::name, side.nameSize}, places.name, upright * places.nameScale)
-      ->setMaxWidth(nameWidth * plateScale / places.nameScale);
+      ->setMaxWidth(nameWidth * bandScale / places.nameScale);
 }
 
 Sprite* LevelFail::addGrowing(const std::string& pictureName, double y) {

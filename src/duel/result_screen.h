@@ -1,5 +1,5 @@
 // Follows every duel, won or lost: the winner's colour pushes back the loser's, and a win is
-// counted. Continue finds the next opponent; the back key leads to the title.
+// counted. Continue goes to matchmaking for the next duel; the back key leads to the title.
 #pragma once
 
 #include "app/screen.h"

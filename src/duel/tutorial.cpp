@@ -26,7 +26,7 @@ struct Lesson {
   ScenePtr (*previousPage)();
   ScenePtr (*nextPage)();
   double nextButtonX;
-  /// The opponent's two, then the player's.
+  /// The computer's two, then the player's.
   std::array<Dish, 4> plates;
   std::size_t targetPlate;
   bool carriesGerm;

@@ -36,7 +36,7 @@ public:
   MP_Tutorial();
 };
 
-/// The germ spoils one of the opponent's.
+/// The germ spoils one of the computer's.
 class MP_Tutorial2 : public TutorialPage {
 public:
   static engine::ScenePtr createScene() { return sceneOf<MP_Tutorial2>(); }

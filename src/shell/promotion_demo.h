@@ -1,4 +1,4 @@
-// The self-running advertisement for the maker's lock puzzle, in a corner of the hub: a dial hits
+// The self-running promotion of the maker's lock puzzle, in a corner of the hub: a dial hits
 // two numbers, misses a third, fills in 6 + 3 = 9, opens the lock, and starts over.
 #pragma once
 

@@ -49,14 +49,14 @@ void SettingScreen_View::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void SettingScreen_View::toggle(int& setting, Sprite& button) {
-  if (!takesPresses()) return;
+  if (!press(button, {.scale = upright, .sound = false, .inputOff = false})) return;
   setting = setting != 0 ? 0 : 1;
   soundSwitch_->setPicture(soundPicture());
   musicSwitch_->setPicture(musicPicture());
   applySoundSwitch();
   applyMusicSwitch();
   // Last, so that the tap is heard at the new volume.
-  press(button, stayingPress);
+  playTapSound();
 }
 
 void SettingScreen_View::openHub() {

@@ -1,5 +1,6 @@
-// The game's title, shown for a moment on the way to the hub: after the splash, and whenever a
-// screen sends the player home.
+// The game's title, shown for a moment on the way to the hub: after the splash, and when some
+// screens of the main game and the duel send the player home. The other ways home go straight to
+// the hub.
 #pragma once
 
 #include "app/screen.h"

@@ -272,9 +272,9 @@ TEST_F(DuelScreens, MatchmakingStopsOnAnotherFaceWithANameToSuitAndCannotBeCance
     EXPECT_EQ(game.screen(), "MP_PlayArea");
   }
   for (const std::string& name : womensNames) EXPECT_FALSE(mensNames.contains(name));
-  EXPECT_EQ(duel::opponentAvatar(5, 5), 6);
-  EXPECT_EQ(duel::opponentAvatar(10, 10), 1);
-  EXPECT_EQ(duel::opponentAvatar(4, 5), 4);
+  EXPECT_EQ(duel::computerAvatar(5, 5), 6);
+  EXPECT_EQ(duel::computerAvatar(10, 10), 1);
+  EXPECT_EQ(duel::computerAvatar(4, 5), 4);
 }
 
 TEST_F(DuelScreens, TheResultFavoursTheWinnerAndCountsOnlyAWin) {
