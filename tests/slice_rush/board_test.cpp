@@ -45,7 +45,7 @@ protected:
   static bool wouldMatch(const BoardSight& board, int slice) {
     Toppings toppings = board.slices[slice];
     toppings.push_back(board.riders.front());
-    return std::ranges::any_of(board.orders, [&](const Toppings& combination) {
+    return std::ranges::any_of(board.combinations, [&](const Toppings& combination) {
       return std::ranges::is_permutation(toppings, combination);
     });
   }
@@ -62,12 +62,12 @@ protected:
 
 TEST_F(Board, ShowsTheCombinationsAndCountsDownToTheFirstTopping) {
   startLevel(100, 12);
-  EXPECT_THAT(player.look().orders,
+  EXPECT_THAT(player.look().combinations,
               ElementsAre(Toppings{1, 2, 3}, Toppings{4, 5, 2}, Toppings{4, 1, 3}));
   EXPECT_THAT(game.view().texts(), testing::UnorderedElementsAre("Level : 100", "12", "12"));
 
   startLevel(7);
-  EXPECT_THAT(player.look().orders, ElementsAre(Toppings{6, 6, 5}, Toppings{6, 4, 5}));
+  EXPECT_THAT(player.look().combinations, ElementsAre(Toppings{6, 6, 5}, Toppings{6, 4, 5}));
   EXPECT_THAT(game.view().texts(), testing::UnorderedElementsAre("Level : 07", "05", "01"));
   game.wait(0.1);
   for (const char* beat :

@@ -111,7 +111,7 @@ std::vector<Screenful> everyScreen() {
       return app::routes().sliceRushBoard();
     };
   };
-  const auto duelOpponent = [] {
+  const auto duelComputer = [] {
     globals.CompProfile = 6;
     globals.CompName = "Enzo";
   };
@@ -206,7 +206,7 @@ std::vector<Screenful> everyScreen() {
       {"MP_PlayArea",
        [=](Harness& g) {
          enter(g, [=] {
-           duelOpponent();
+           duelComputer();
            return duel::MP_PlayArea::createScene();
          });
        },
@@ -214,7 +214,7 @@ std::vector<Screenful> everyScreen() {
       {"LevelFail",
        [=](Harness& g) {
          enter(g, [=] {
-           duelOpponent();
+           duelComputer();
            globals.WhoWin = 1;
            return duel::LevelFail::createScene();
          });

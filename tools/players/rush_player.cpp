@@ -6,22 +6,22 @@
 namespace slice_rush {
 namespace {
 
-bool leadsToAnOrder(Toppings toppings, const std::vector<Toppings>& orders) {
+bool leadsToACombination(Toppings toppings, const std::vector<Toppings>& combinations) {
   std::ranges::sort(toppings);
-  return std::ranges::any_of(orders, [&](Toppings order) {
-    std::ranges::sort(order);
-    return std::ranges::includes(order, toppings);
+  return std::ranges::any_of(combinations, [&](Toppings combination) {
+    std::ranges::sort(combination);
+    return std::ranges::includes(combination, toppings);
   });
 }
 
-/// Best is the slice nearest to an order, then one that is spoilt already, then the emptiest.
-int merit(const Toppings& slice, int topping, const std::vector<Toppings>& orders) {
+/// Best is the slice nearest to a combination, then one that is spoilt already, then the emptiest.
+int merit(const Toppings& slice, int topping, const std::vector<Toppings>& combinations) {
   const int count = static_cast<int>(slice.size());
   if (count == 3) return -10;
   Toppings after = slice;
   after.push_back(topping);
-  if (leadsToAnOrder(after, orders)) return 10 + count;
-  return leadsToAnOrder(slice, orders) ? -count : 5 + count;
+  if (leadsToACombination(after, combinations)) return 10 + count;
+  return leadsToACombination(slice, combinations) ? -count : 5 + count;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ int merit(const Toppings& slice, int topping, const std::vector<Toppings>& order
 BoardSight::BoardSight(const harness::View& view) {
   constexpr std::string_view prefix = "SR_Topings_";
   for (const harness::Seen& seen : view.nodes) {
-    if (seen.image == "SR_TargetCrustwedge.png") orders.emplace_back();
+    if (seen.image == "SR_TargetCrustwedge.png") combinations.emplace_back();
     if (!seen.image.starts_with(prefix)) continue;
 
     const int id = std::stoi(seen.image.substr(prefix.size()));
@@ -37,7 +37,7 @@ BoardSight::BoardSight(const harness::View& view) {
     if (at.y < harness::tall({0, 396}).y) {
       slices.at((std::lround(seen.rotation / 60) % 6 + 6) % 6).push_back(id);
     } else if (at.x > 600 && at.y < harness::tall({0, 900}).y) {
-      orders.back().push_back(id);
+      combinations.back().push_back(id);
     } else {
       riders.push_back(id);
       isDescending = at.y < harness::tall({0, 924}).y;
@@ -56,7 +56,7 @@ bool RushPlayer::playLevel() {
   while (awaitTopping()) {
     const BoardSight board = look();
     const auto best = std::ranges::max_element(board.slices, {}, [&](const Toppings& slice) {
-      return merit(slice, board.riders.front(), board.orders);
+      return merit(slice, board.riders.front(), board.combinations);
     });
     turnTo(static_cast<int>(best - board.slices.begin()));
     drop();

@@ -14,7 +14,7 @@ using Toppings = std::vector<int>;
 struct BoardSight {
   explicit BoardSight(const harness::View& view);
 
-  std::vector<Toppings> orders;
+  std::vector<Toppings> combinations;
   /// Clockwise from the top one.
   std::array<Toppings, 6> slices;
   /// The ids of whatever is on the belts.
