@@ -28,21 +28,24 @@ void Overlays::step() {
     }
   }
 
-  if (!shownNotice_ && !waitingNotices_.empty()) {
-    shownNotice_ =
-        notices_.add<Notice>(waitingNotices_.front().text, waitingNotices_.front().topic);
+  if (!shownNotice() && !waitingNotices_.empty()) {
+    notices_.add<Notice>(waitingNotices_.front().text, waitingNotices_.front().topic);
     waitingNotices_.pop_front();
   }
   notices_.step();
+}
+
+Notice* Overlays::shownNotice() const {
   // A notice takes itself away, and is gone once the step is over.
-  if (notices_.children().empty()) shownNotice_ = nullptr;
+  const auto& shown = notices_.children();
+  return shown.empty() ? nullptr : static_cast<Notice*>(shown.front().get());
 }
 
 void Overlays::showNotice(std::string text, std::string topic) {
   if (!topic.empty()) {
     std::erase_if(waitingNotices_,
                   [&](const WaitingNotice& notice) { return notice.topic == topic; });
-    if (shownNotice_ && shownNotice_->topic() == topic) shownNotice_->leave();
+    if (Notice* shown = shownNotice(); shown && shown->topic() == topic) shown->leave();
   }
   waitingNotices_.push_back({std::move(text), std::move(topic)});
 }

@@ -39,12 +39,13 @@ public:
 private:
   void open(std::unique_ptr<Overlay> overlay);
   void reportVideo(bool watchedToTheEnd);
+  /// The one on screen, if any: notices take turns.
+  Notice* shownNotice() const;
 
   engine::AdListener* listener_ = nullptr;
   engine::ScenePtr scene_;
   Overlay* current_ = nullptr;
   engine::Scene notices_;
-  Notice* shownNotice_ = nullptr;
   struct WaitingNotice {
     std::string text;
     std::string topic;
