@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr Press stayingPress{.scale = upright, .inputOff = false};
+/// A switch plays its tap itself, once it has switched, so that it is heard at the new volume.
+constexpr Press switchPress{.scale = upright, .sound = false, .inputOff = false};
 
 const char* soundPicture() {
   return globals.isMusic != 0 ? "SS_Sound_On.png" : "SS_Sound_Off.png";
@@ -49,7 +51,7 @@ void SettingScreen_View::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void SettingScreen_View::toggle(int& setting, Sprite& button) {
-  if (!press(button, {.scale = upright, .sound = false, .inputOff = false})) return;
+  if (!press(button, switchPress)) return;
   setting = setting != 0 ? 0 : 1;
   soundSwitch_->setPicture(soundPicture());
   musicSwitch_->setPicture(musicPicture());
